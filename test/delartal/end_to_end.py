@@ -23,6 +23,12 @@ REPORT_448 = text(b"\n\n\n Frekvensen 146.0000 ger delartalet 448\n\n  Dioder i 
                   b"  - - - L  K J I H  G F E D  C B A M\n\n")
 NOT_A_VARIANT = text(b"Svara 1 eller 2.\n")
 ENDED = text(b"Indata tog slut innan b\xe5da svaren var l\xe4sta.\n")
+COMMA = text(b"Obs: kommat avslutade talet; skriv decimaler med punkt, till exempel 146.5.\n")
+WRITE_FAILED = text(b"Kunde inte skriva till standard ut.\n")
+READ_FAILED = text(b"Kunde inte l\xe4sa fr\xe5n standard in.\n")
+# Under wine, standard streams on a Unix device or a directory are not the
+# Windows program's to fail on in the same way.
+NATIVE = not any("wine" in os.path.basename(part) for part in COMMAND[:-1])
 
 
 def run(answers):
@@ -34,6 +40,45 @@ def expect(name, answers, out, err, status):
     got_out, got_err, got_status = run(answers)
     check(name, (got_out, got_err, got_status) == (out, err, status),
           repr((got_out[-200:], got_err, got_status)))
+
+
+def fits_80_columns(name, answers):
+    """Every line of the messages, one column a byte in ISO 8859-1, leaves the
+    console's last column free, so that none wraps. On a console the answer's
+    line end comes before a message; through a pipe it stands after the prompt."""
+    out, err, _ = run(answers)
+    messages = out.replace(MENU, b"\n").replace(PROMPT, b"\n") + err
+    lines = messages.replace(b"\r\n", b"\n").split(b"\n")
+    check(name, max(len(line) for line in lines) <= 79, repr(max(lines, key=len)))
+
+
+def failed_write():
+    """Standard output on a full disk: the run stops at the menu, without
+    waiting for the answers still to come."""
+    with open("/dev/full", "wb") as full:
+        process = subprocess.Popen(COMMAND, stdin=subprocess.PIPE, stdout=full,
+                                   stderr=subprocess.PIPE)
+        try:
+            status = process.wait(timeout=30)
+            check("a failed write stops the run at once",
+                  (status, process.stderr.read()) == (1, WRITE_FAILED))
+        finally:
+            if process.poll() is None:
+                process.kill()
+            process.wait()
+            process.stdin.close()
+            process.stderr.close()
+
+
+def failed_read():
+    """Standard input on a directory, which cannot be read."""
+    directory = os.open(os.path.dirname(os.path.abspath(__file__)), os.O_RDONLY)
+    try:
+        done = subprocess.run(COMMAND, stdin=directory, capture_output=True, timeout=60)
+    finally:
+        os.close(directory)
+    check("a read error says so", (done.stderr, done.returncode) == (b"\n" + READ_FAILED, 1),
+          repr((done.stderr, done.returncode)))
 
 
 def interactive():
@@ -64,12 +109,19 @@ def main():
     full = MENU + PROMPT + REPORT_448 + CLOSING
     expect("a whole run", b"1\n146\n\n", full, b"", 0)
     expect("input ends at the closing prompt", b"1\n146\n", full, b"", 0)
-    expect("input ends before the frequency", b"1\n", MENU + PROMPT, ENDED, 1)
+    expect("input ends on its own line after the open prompt", b"1\n", MENU + PROMPT,
+           b"\n" + ENDED, 1)
+    expect("a decimal comma is noticed", b"1\n146,5\n\n", full, COMMA, 0)
+    fits_80_columns("the out-of-band message fits the console", b"1\n300\n")
+    fits_80_columns("the comma notice fits the console", b"2\n146,5\n")
     long_answer = b"1\n146." + b"0" * 20_000_000 + b"\n\n"
     expect("a 20 MB answer", long_answer, full, b"", 0)
     garbage = b"x" * 20_000_000 + b"\n1\n146\n"
     expect("a 20 MB line of garbage", garbage, MENU + NOT_A_VARIANT + full, b"", 0)
     interactive()
+    if NATIVE:
+        failed_write()
+        failed_read()
 
     return summary()
 
