@@ -24,34 +24,38 @@ def check(name, got, expected):
 
 
 def output(command, answers=b""):
-    """Standard output and error as a terminal shows them, in the order written."""
-    done = subprocess.run(runner + command, input=answers, stdout=subprocess.PIPE,
-                          stderr=subprocess.STDOUT, timeout=60)
-    return done.stdout.replace(b"\r\n", b"\n")
+    """Standard output, and the lines of standard error. A slow runner (wine)
+    is given time, and what it says of its own on standard error is let be."""
+    done = subprocess.run(runner + command, input=answers, capture_output=True, timeout=300)
+    return (done.stdout.replace(b"\r\n", b"\n"),
+            done.stderr.replace(b"\r\n", b"\n").splitlines(keepends=True))
 
 
 with open(readme, encoding="utf-8") as file:
     blocks = re.findall(r"^```\n(.*?)^```$", file.read(), re.S | re.M)
 
-# The operator's answers stand after the prompts, each echoed with its line end.
+# The operator's answers stand after the prompts, each echoed with its line end;
+# the notices, on standard error, stand where the terminal shows them.
 screen = blocks[0].encode("iso-8859-1")
+notices = re.findall(rb"^Obs: .*\n", screen, re.M)
 answers = re.findall(rb"\? (\S+)\n", screen)
-out = output([delartal], b"".join(answer + b"\n" for answer in answers) + b"\n")
+out, err = output([delartal], b"".join(answer + b"\n" for answer in answers) + b"\n")
 parts = out.split(b"? ")
 typed = parts[0]
 for answer, part in zip(answers + [None] * len(parts), parts[1:]):
     typed += b"? " + (answer + b"\n" if answer else b"") + part
-check("delartal's transcript", typed, screen)
+check("delartal's transcript", typed, re.sub(rb"(?m)^Obs: .*\n", b"", screen))
+check("delartal's notices", [line for line in err if line.startswith(b"Obs: ")], notices)
 
 for block in blocks[1:]:
     first, _, rest = block.partition("\n")
     if first.startswith("$ delartal-plan "):
         args = shlex.split(first[len("$ delartal-plan "):])
-        check(first, output([plan] + args).decode("utf-8"), rest)
+        check(first, output([plan] + args)[0].decode("utf-8"), rest)
     elif first.startswith("$ printf ") and "| delartal-plan " in first:
         feed, _, args = first[2:].partition("| delartal-plan ")
         lines = subprocess.run(["bash", "-c", feed], capture_output=True, check=True).stdout
-        check(first, output([plan] + shlex.split(args), lines).decode("utf-8"), rest)
+        check(first, output([plan] + shlex.split(args), lines)[0].decode("utf-8"), rest)
 
 failed = results.count(False)
 print(f"{len(results) - failed} passed, {failed} failed")
