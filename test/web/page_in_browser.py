@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Uses the page in Chromium as a person would, through selenium, and
 compares what it shows with the built delartal and delartal-plan: typing
-frequencies, tapping the matrix's lines, typing boards, following links,
-stepping back, downloading the CSV, printing the cards to PDF, answering
-with the network cut off after one visit, and opening the single file from
-disk. axe-core checks every view, in light and dark mode, and screenshots
-of each view at 360x800 and 1280x800 are left in OUTPUT_DIR.
+frequencies, reading the drawn matrix back by where its marks stand, tapping
+the matrix's lines, typing boards, following links, stepping back,
+downloading the CSV, printing the cards to PDF, answering with the network
+cut off after one visit, and opening the single file from disk. axe-core
+checks every view, in light and dark mode, and screenshots of each view at
+360x800 and 1280x800 are left in OUTPUT_DIR.
 
 Usage: page_in_browser.py WEB_BUILD DELARTAL DELARTAL_PLAN OUTPUT_DIR
 (WEB_BUILD holds site/ and delartal.html). Needs Debian's chromium,
@@ -28,6 +29,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 from page_bounds import bounded_work
+from page_drawing import drawings_read_back
 from page_on_a_phone import first_screen, keyboard_up, plan_in_words, readable_on_a_phone, \
     share_unlike_view
 from page_support import (AXE, OUT, WEB_BUILD, browser, check, csv_rows, delartal_report, fields,
@@ -368,6 +370,7 @@ def main():
     try:
         typing(driver, base)
         tapping(driver, base)
+        drawings_read_back(driver, base)
         links_and_history(driver, base)
         download_and_print(driver, base, downloads)
         channel_lists(driver, base)

@@ -32,7 +32,7 @@ constexpr Geometry card{
     54, 12,         // group names
     24, 118,        // rail and line ends
     58, 8, 74, 75,  // diode: top, half width, tip, bar
-    11, 84, 14,     // tick box: from the line, top, size
+    -7, 84, 14,     // tick box: on its line, top, size
     138, 76, 152};  // line names, a stray diode, "ingen linje"
 
 // A phone's: two rows of two groups, every mark 26 units, for 24 px and more.
