@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
@@ -15,14 +16,31 @@
 namespace delartal::test {
 namespace {
 
-TEST(I2bcd, WritesEachDigitsPattern) {
-  const char* const patterns[10] = {"x x x x", "x x x V", "x x V x", "x x V V", "x V x x",
-                                    "x V x V", "x V V x", "x V V V", "V x x x", "V x x V"};
+// Each pattern read back as the operator reads it: four marks between single
+// spaces, the top bit first, "V" for a diode and "x" for none.
+int value_read_back(const Pattern& buffer) {
+  const std::string pattern(buffer.data(), std::find(buffer.begin(), buffer.end(), '\0'));
+  if (pattern.size() != 7) return -1;
+  int value = 0;
+  for (std::size_t at = 0; at < 7; ++at) {
+    const char c = pattern[at];
+    if (at % 2 == 1) {
+      if (c != ' ') return -1;
+    } else if (c == 'V' || c == 'x') {
+      value = value * 2 + (c == 'V' ? 1 : 0);
+    } else {
+      return -1;
+    }
+  }
+  return value;
+}
+
+TEST(I2bcd, WritesEachDigitsBitsAsItsPattern) {
   for (std::int32_t digit = 0; digit < 10; ++digit) {
     Pattern buffer;
     buffer.fill('#');
     i2bcd(digit, buffer);
-    EXPECT_EQ(std::string(buffer.data()), patterns[digit]);
+    EXPECT_EQ(value_read_back(buffer), digit) << digit;
     EXPECT_EQ(buffer[8], '#') << "wrote past the pattern";
   }
 }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "dialogue.hpp"
+#include "reference_divider.hpp"
+#include "reference_read.hpp"
 #include "run/plan.hpp"
 #include "support.hpp"
 
@@ -99,16 +101,33 @@ std::vector<std::string> reverse_channels(int variant) {
   return channels;
 }
 
-// A channel typed as such is its own channel: the reverse direction's channel
-// of divider n with variant 1 is 140.4 + n * 0.0125 MHz, written out here.
-TEST(Forward, ReverseChannelsAreTheChannelsThemselves) {
-  const std::vector<std::string> channels = reverse_channels(1);
-  ASSERT_EQ(channels.size(), 10000U);
-  for (int n = 0; n <= 9999; n += 7) {
-    const int units = 1'404'000 + 125 * n;  // ten-thousandths of a MHz
-    const std::string fraction = std::to_string(10000 + units % 10000).substr(1);
-    EXPECT_EQ(channels[static_cast<std::size_t>(n)],
-              std::to_string(units / 10000) + "." + fraction);
+// The divider delartal's arithmetic gives a text, from the reference.
+std::int64_t reference_divider(const std::string& text, int variant) {
+  return reference::divider_steps(reference::read_float(text).value, variant).divider;
+}
+
+// The reverse direction's channel of a divider is the middle of its step: it
+// and the frequencies 6.2 kHz either side of it, short of the half step, all
+// give that divider. Of the texts with four decimals, only the middle does.
+TEST(Forward, ReverseChannelsAreTheMiddleOfTheirStep) {
+  for (const int variant : {1, 2}) {
+    const std::vector<std::string> channels = reverse_channels(variant);
+    ASSERT_EQ(channels.size(), 10000U);
+    int faults = 0;
+    for (std::int64_t n = 0; n <= 9999; ++n) {
+      const std::string& channel = channels[static_cast<std::size_t>(n)];
+      const std::size_t point = channel.find('.');
+      const bool four = point != std::string::npos && channel.size() == point + 5;
+      const std::int64_t units =  // of 10^-5 MHz
+          four ? std::stoll(channel.substr(0, point) + channel.substr(point + 1)) * 10 : 0;
+      const bool middle = four && reference_divider(typed(units), variant) == n &&
+                          reference_divider(typed(units - 620), variant) == n &&
+                          reference_divider(typed(units + 620), variant) == n;
+      if (!middle && ++faults <= 10) {
+        ADD_FAILURE() << "divider " << n << " with variant " << variant << ": channel " << channel;
+      }
+    }
+    EXPECT_EQ(faults, 0);
   }
 }
 
