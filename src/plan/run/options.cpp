@@ -53,10 +53,12 @@ std::string apply(char name, std::string_view value, Options& options) {
       }
       return {};
     case 'd': {
-      const bool one_byte = value.size() == 1 && static_cast<unsigned char>(value[0]) < 0x80;
-      if (!one_byte || value[0] == '"' || value[0] == '\r' || value[0] == '\n') {
-        return "avgränsaren är ett ASCII-tecken, inte \" eller radslut";
-      }
+      // No control character but TAB: a CSV on a terminal shows its own as
+      // such, and a delimiter must stand as it is.
+      const bool fits =
+          value.size() == 1 && ((value[0] >= ' ' && value[0] < 0x7F) || value[0] == '\t');
+      if (!fits || value[0] == '"')
+        return "avgränsaren är ett skrivbart ASCII-tecken eller TAB, inte \"";
       options.style.delimiter = value[0];
       options.delimiter_given = true;
       return {};

@@ -27,6 +27,7 @@ TEST(Options, TakesLongShortBundledAndShortenedForms) {
     EXPECT_EQ(parsed.options.style.delimiter, ';');
   }
   EXPECT_TRUE(parse({"--dec", "-fcsv"}).options.style.decimal_comma);
+  EXPECT_EQ(parse({"-fcsv", "-d", "\t"}).options.style.delimiter, '\t');
 }
 
 TEST(Options, KeepsOperandsInOrderAndAllAfterDoubleDash) {
@@ -38,6 +39,8 @@ TEST(Options, KeepsOperandsInOrderAndAllAfterDoubleDash) {
 }
 
 TEST(Options, RefusesWhatItCannotUse) {
+  const char* const refused_delimiter =
+      "avgränsaren är ett skrivbart ASCII-tecken eller TAB, inte \"";
   const struct {
     std::vector<std::string_view> arguments;
     const char* fault;
@@ -50,8 +53,13 @@ TEST(Options, RefusesWhatItCannotUse) {
       {{"--format"}, "flaggan ”--format” behöver ett värde"},
       {{"--format=xml"}, "formatet är text, csv, json eller html, inte ”xml”"},
       {{"--reverse=yes"}, "flaggan ”--reverse” tar inget värde"},
-      {{"-fcsv", "-d", ";;"}, "avgränsaren är ett ASCII-tecken, inte \" eller radslut"},
-      {{"-fcsv", "-d", "\""}, "avgränsaren är ett ASCII-tecken, inte \" eller radslut"},
+      {{"-fcsv", "-d", ";;"}, refused_delimiter},
+      {{"-fcsv", "-d", "\""}, refused_delimiter},
+      {{"-fcsv", "-d", "\r"}, refused_delimiter},
+      {{"-fcsv", "--delimiter=\n"}, refused_delimiter},
+      {{"-fcsv", "-d", "\xC3\xA4"}, refused_delimiter},
+      {{"-fcsv", "-d", "\x1B"}, refused_delimiter},
+      {{"-fcsv", "-d", "\x7F"}, refused_delimiter},
       // What only CSV takes, in whichever order the options come.
       {{"-d", ";"}, "-d gäller bara -f csv"},
       {{"-d;", "-fhtml"}, "-d gäller bara -f csv"},
