@@ -18,6 +18,9 @@ class TextSink {
   // From here on, every byte goes out as written, a line end in a text's
   // own data too: CSV ends its records with CR LF itself on every platform.
   virtual void write_line_ends_as_given() {}
+  // True where the text is shown on a terminal, which a control character in
+  // it would steer.
+  virtual bool is_terminal() const { return false; }
 };
 
 // A C stream, standard output or standard error in the programs. A dialogue
@@ -29,19 +32,25 @@ class TextSink {
 // A stream opened in binary mode on Windows can be given CR LF line ends
 // here, as the C runtime gives a text stream, until write_line_ends_as_given()
 // is called.
+//
+// Whether the stream is a terminal is the program's to find and say; the
+// standard library cannot tell.
 class FileSink final : public TextSink {
  public:
   enum class Flush { each_write, when_asked };
   enum class LineEnds { as_written, cr_lf };
+  enum class Shown { elsewhere, on_terminal };
   explicit FileSink(std::FILE* file, Flush flush = Flush::each_write,
-                    LineEnds line_ends = LineEnds::as_written)
+                    LineEnds line_ends = LineEnds::as_written, Shown shown = Shown::elsewhere)
       : file_(file),
         flush_each_write_(flush == Flush::each_write),
-        cr_lf_(line_ends == LineEnds::cr_lf) {}
+        cr_lf_(line_ends == LineEnds::cr_lf),
+        terminal_(shown == Shown::on_terminal) {}
   void write(std::string_view text) override;
   void flush() override;
   bool failed() const override { return failed_; }
   void write_line_ends_as_given() override { cr_lf_ = false; }
+  bool is_terminal() const override { return terminal_; }
 
  private:
   void put(std::string_view bytes);
@@ -49,6 +58,7 @@ class FileSink final : public TextSink {
   std::FILE* file_;
   bool flush_each_write_;
   bool cr_lf_;
+  bool terminal_;
   bool failed_ = false;
 };
 

@@ -4,6 +4,8 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#else
+#include <unistd.h>
 #endif
 #include <string_view>
 #include <vector>
@@ -11,6 +13,22 @@
 #include "input.hpp"
 #include "output.hpp"
 #include "run/plan.hpp"
+
+namespace {
+
+using delartal::FileSink;
+
+// A CSV shown on a terminal gets its names' controls in the visible form.
+FileSink::Shown where_shown(std::FILE* file) {
+#ifdef _WIN32
+  const bool terminal = _isatty(_fileno(file)) != 0;
+#else
+  const bool terminal = isatty(fileno(file)) != 0;
+#endif
+  return terminal ? FileSink::Shown::on_terminal : FileSink::Shown::elsewhere;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -21,12 +39,12 @@ int main(int argc, char** argv) {
   // bytes both ways.
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
-  delartal::FileSink out(stdout, delartal::FileSink::Flush::when_asked,
-                         delartal::FileSink::LineEnds::cr_lf);
+  FileSink out(stdout, FileSink::Flush::when_asked, FileSink::LineEnds::cr_lf, where_shown(stdout));
 #else
-  delartal::FileSink out(stdout, delartal::FileSink::Flush::when_asked);
+  FileSink out(stdout, FileSink::Flush::when_asked, FileSink::LineEnds::as_written,
+               where_shown(stdout));
 #endif
-  delartal::FileSink err(stderr);
+  FileSink err(stderr);
   int status = delartal::plan::run_plan(arguments, in, out, err);
   if (in.failed()) {
     err.write("delartal-plan: kunde inte läsa från standard in\n");

@@ -11,6 +11,7 @@ end_to_end_support.py describes. Prints one line per check and a closing
 """
 import json
 import os
+import pty
 import re
 import subprocess
 import sys
@@ -18,13 +19,36 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from end_to_end_support import COMMAND, CRLF, check, summary  # noqa: E402
 
-NAME = "\x1b[2J\x1b]0;pwned\x07 \x85\x7f"
+NAME = "\x1b[2J\x1b]0;pwned\x07 \x85\x7f\x9f\x80"
 RAW = re.compile("[\x00-\x08\x0b\x0c\x0e-\x1f\x7f-\x9f\ufeff]")
 
 
 def run(arguments, stdin=b""):
     done = subprocess.run(COMMAND + arguments, input=stdin, capture_output=True, timeout=60)
     return done.stdout, done.stderr, done.returncode
+
+
+def on_terminal(arguments, stdin):
+    """What the program writes to a terminal: its standard output a
+    pseudo-terminal, its line ends as the terminal passes them on."""
+    main, side = pty.openpty()
+    with subprocess.Popen(COMMAND + arguments, stdin=subprocess.PIPE, stdout=side,
+                          stderr=subprocess.DEVNULL) as program:
+        os.close(side)
+        program.stdin.write(stdin)
+        program.stdin.close()
+        shown = b""
+        while True:
+            try:
+                chunk = os.read(main, 4096)
+            except OSError:  # the terminal's other side closed
+                break
+            if not chunk:
+                break
+            shown += chunk
+        program.wait(timeout=60)
+    os.close(main)
+    return shown.replace(b"\r\n", b"\n")
 
 
 def utf8(data):
@@ -36,8 +60,8 @@ def utf8(data):
 
 def main():
     named = f"145.6;{NAME}\n".encode()
-    for fmt, wanted in [("text", "Namn: <1B>[2J<1B>]0;pwned<07> <85><7F>"),
-                        ("html", "&lt;1B&gt;[2J&lt;1B&gt;]0;pwned&lt;07&gt; &lt;85&gt;&lt;7F&gt;")]:
+    for fmt, wanted in [("text", "Namn: <1B>[2J<1B>]0;pwned<07> <85><7F><9F><80>"),
+                        ("html", "&lt;1B&gt;[2J&lt;1B&gt;]0;pwned&lt;07&gt; &lt;85&gt;&lt;7F&gt;&lt;9F&gt;&lt;80&gt;")]:
         out, err, status = run(["-v", "1", "-f", fmt], named)
         text = utf8(out)
         check(f"{fmt}: a name's control characters shown as <1B>, none raw",
@@ -51,10 +75,24 @@ def main():
         check(f"{fmt}: the name kept exactly, NUL shown as <00>",
               status == 0 and names[0].replace('"', "") == NAME and "\x00" not in text
               and names[1] in ("a<00>b", "a\x00b" if fmt == "json" else ""), repr(names))
+        if fmt == "json":
+            check("json: every control character escaped, none raw", not RAW.search(text),
+                  repr(text[:300]))
+    # A terminal is shown every text's controls in the visible form, and a
+    # CSV's quotes and record ends stand as they are.
+    runner = os.path.basename(COMMAND[0]) if len(COMMAND) > 1 else ""
+    if CRLF or runner.startswith("node"):
+        print("skipped: a terminal, which this runner does not hand the program")
+    for fmt, wanted in [] if CRLF or runner.startswith("node") else [
+            ("csv", ",<1B>[2J<1B>]0;pwned<07> <85><7F><9F><80>,RV48\r\n"),
+            ("json", '"namn":"\\u001b[2J\\u001b]0;pwned\\u0007 \\u0085\\u007f\\u009f\\u0080"'),
+            ("text", "Namn: <1B>[2J<1B>]0;pwned<07> <85><7F><9F><80>\n")]:
+        text = utf8(on_terminal(["-v", "1", "-f", fmt], named))
+        check(f"{fmt} on a terminal: the name's control characters shown, none raw",
+              text is not None and wanted in text and not RAW.search(text), repr(text))
     # Windows hands a program its arguments in its own code page, the byte
     # 0xFF already made "?"; node hands them on as text, the byte already
     # made U+FFFD.
-    runner = os.path.basename(COMMAND[0]) if len(COMMAND) > 1 else ""
     stray = "?" if CRLF else "\ufffd" if runner.startswith("node") else "ÿ"
     for name, arguments, stdin, wanted in [
             ("an option's bad value", ["-v", "\xff\x1b[31m", "146"], b"",

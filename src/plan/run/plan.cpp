@@ -207,7 +207,8 @@ int run_plan(const std::vector<std::string_view>& arguments, ByteSource& in, Tex
              TextSink& err, PlanTally* tally) {
   const ParsedOptions parsed = parse_options(arguments);
   if (!parsed.fault.empty()) return usage_error(err, parsed.fault);
-  const Options& options = parsed.options;
+  Options options = parsed.options;
+  options.style.controls_shown = options.style.format == Format::csv && out.is_terminal();
   if (options.help) {
     out.write(help_text);
     return 0;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "sheets/row_fields.hpp"
+#include "text/printable.hpp"
 
 namespace delartal::plan {
 namespace {
@@ -55,15 +56,14 @@ std::string header(const std::array<std::string_view, field_count>& names, char 
   return record(names, delimiter, [](std::string_view name) { return name; });
 }
 
-// A decimal number with a comma, for a spreadsheet in a Swedish locale, when
-// the style asks for it.
+// A decimal number with a comma, for a spreadsheet in a Swedish locale, and
+// a text's controls in the visible form on a terminal, when the style asks.
 std::string row(std::array<Field, field_count> fields, const SheetStyle& style) {
-  if (style.decimal_comma) {
-    for (Field& field : fields) {
-      if (field.kind == FieldKind::decimal) {
-        std::replace(field.value.begin(), field.value.end(), '.', ',');
-      }
+  for (Field& field : fields) {
+    if (style.decimal_comma && field.kind == FieldKind::decimal) {
+      std::replace(field.value.begin(), field.value.end(), '.', ',');
     }
+    if (style.controls_shown && field.kind == FieldKind::text) field.value = visible(field.value);
   }
   return record(fields, style.delimiter,
                 [](const Field& field) { return std::string_view(field.value); });

@@ -1,5 +1,5 @@
 // How a plan is to be written: its format and direction, and for CSV its
-// delimiter and decimal mark.
+// delimiter, its decimal mark and whether it is shown on a terminal.
 #pragma once
 
 namespace delartal::plan {
@@ -10,8 +10,9 @@ enum class Direction { forward, reverse };
 struct SheetStyle {
   Format format = Format::text;
   Direction direction = Direction::forward;
-  char delimiter = ',';        // for CSV
-  bool decimal_comma = false;  // CSV's decimal numbers with a comma, for Swedish spreadsheets
+  char delimiter = ',';         // for CSV
+  bool decimal_comma = false;   // CSV's decimal numbers with a comma, for Swedish spreadsheets
+  bool controls_shown = false;  // CSV's texts with their controls visible, for a terminal
 };
 
 }  // namespace delartal::plan
