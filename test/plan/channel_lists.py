@@ -47,18 +47,19 @@ def csv_rows(out, delimiter=","):
 
 
 def headers():
-    for name, stdin, wanted in [
+    left_out = "delartal-plan: 1 rad i listan gäller variant 2 och är utelämnad\n".encode()
+    for name, stdin, wanted, told in [
             ("a programming tool's export", EXPORT,
              [("145.600000", "1", "416", "SK0RK", "RV48"), ("145.500000", "1", "408", "Anrop", "V40"),
-              ("145.787500", "1", "431", "Rö, Ö-gruppen", "RV63")]),
+              ("145.787500", "1", "431", "Rö, Ö-gruppen", "RV63")], b""),
             ("a codeplug", CODEPLUG,
              [("145.60000", "1", "416", "SK0RK R0", "RV48"),
-              ("145.50000", "1", "408", "Simplex V40", "V40")]),
-            ("its own CSV from a Swedish spreadsheet", SHEET,
-             [("145.6", "1", "416", "SK0RK", "RV48")])]:
+              ("145.50000", "1", "408", "Simplex V40", "V40")], b""),
+            ("its own CSV from a Swedish spreadsheet, the other variant's row counted", SHEET,
+             [("145.6", "1", "416", "SK0RK", "RV48")], left_out)]:
         out, err, status = run("-v", "1", "-f", "csv", stdin=stdin)
         rows = [(r[0], r[1], r[3], r[11], r[12]) for r in csv_rows(out)[1:]]
-        check(f"a header: {name}", status == 0 and err == b"" and rows == wanted,
+        check(f"a header: {name}", status == 0 and err == told and rows == wanted,
               repr((rows, err, status)))
     out, _, status = run("-f", "csv", stdin=SHEET)
     check("a variant column keeps each row to its variant",
@@ -103,9 +104,10 @@ def bad_rows():
           status == 1 and names == ["Före", "Efter"] and all(len(x) <= 79 for x in lines),
           repr((names, status)))
     out, err, status = run("-v", "1", stdin=b"Frequency,variant\n145.6,3\n145.6,2\n")
-    check("a bad variant cell is refused, another variant's row left out",
+    check("a bad variant cell is refused, another variant's row left out and counted",
           status == 1 and err.decode().splitlines() == [
-              "delartal-plan: rad 2: ”3” under variant: variant är 1 eller 2"]
+              "delartal-plan: rad 2: ”3” under variant: variant är 1 eller 2",
+              "delartal-plan: 1 rad i listan gäller variant 2 och är utelämnad"]
           and b"416" not in out, repr((out, err)))
 
 

@@ -29,6 +29,12 @@ std::string left_out_text(std::uint64_t left_out, std::uint64_t of) {
          " rader utelämnade: utanför bandet";
 }
 
+std::string other_variant_text(std::uint64_t rows, std::int32_t ver) {
+  const bool one = rows == 1;
+  return std::to_string(rows) + (one ? " rad" : " rader") + " i listan gäller variant " +
+         std::to_string(ver) + (one ? " och är utelämnad" : " och är utelämnade");
+}
+
 std::string no_frequency_text(std::int32_t ver) {
   return "ingen frekvens ger det med variant " + std::to_string(ver);
 }

@@ -27,6 +27,10 @@ std::string band_text(std::int32_t ver);
 // How many of a range's frequencies gave no row, out of how many.
 std::string left_out_text(std::uint64_t left_out, std::uint64_t of);
 
+// How many of a list's rows are kept to variant ver, which the options
+// leave out.
+std::string other_variant_text(std::uint64_t rows, std::int32_t ver);
+
 // Why a board gives no frequency with variant ver.
 std::string no_frequency_text(std::int32_t ver);
 

@@ -36,6 +36,7 @@ struct Run {
   std::uint64_t rows = 0;
   std::uint64_t refusals = 0;        // messages that refused a text, or all of a range
   std::uint64_t refused_inputs = 0;  // arguments, lines and records that gave no row for it
+  std::uint64_t other_variant = 0;   // list rows kept to the variant the options leave out
 };
 
 // Whether the next row is to be made, rather than counted.
@@ -52,10 +53,15 @@ void write_row(Run& run, const std::string& row, std::string_view notice) {
 }
 
 // The variants a row is answered for: the one its list gives it, where it
-// gives one, among those the options choose.
-std::vector<std::int32_t> variants(const Options& options, std::optional<std::int32_t> row) {
+// gives one, among those the options choose. A row the options leave out is
+// counted, for the operator to be told.
+std::vector<std::int32_t> variants(Run& run, std::optional<std::int32_t> row) {
+  const Options& options = run.options;
   if (row) {
-    if (options.variant && *options.variant != *row) return {};
+    if (options.variant && *options.variant != *row) {
+      ++run.other_variant;
+      return {};
+    }
     return {*row};
   }
   if (options.variant) return {*options.variant};
@@ -72,7 +78,7 @@ void refuse(Run& run, std::string_view where, std::string_view why) {
 template <typename Outside>
 void forward_rows(Run& run, const TypedFrequency& typed, std::string_view name,
                   std::optional<std::int32_t> row_variant, Outside outside) {
-  for (const std::int32_t ver : variants(run.options, row_variant)) {
+  for (const std::int32_t ver : variants(run, row_variant)) {
     const std::optional<std::int32_t> n = divider_for(typed.value, ver);
     if (!n) {
       outside(ver);
@@ -101,7 +107,7 @@ void forward_frequency(Run& run, std::string_view where, std::string_view text,
 // once no more rows are to be made, the rest are counted.
 void forward_range(Run& run, std::string_view where, const DecimalRange& range,
                    std::string_view name, std::optional<std::int32_t> row_variant) {
-  const std::vector<std::int32_t> vers = variants(run.options, row_variant);
+  const std::vector<std::int32_t> vers = variants(run, row_variant);
   std::vector<IndexSpan> spans;
   std::uint64_t first = range_size(range);
   std::uint64_t end = 0;
@@ -134,7 +140,7 @@ void reverse_board(Run& run, std::string_view where, std::string_view text, std:
     refuse(run, where, board.fault);
     return;
   }
-  for (const std::int32_t ver : variants(run.options, row_variant)) {
+  for (const std::int32_t ver : variants(run, row_variant)) {
     const std::optional<Band> band = band_of(board.divider, ver);
     if (!band) {
       refuse(run, where, no_frequency_text(ver));
@@ -234,6 +240,9 @@ int run_plan(const std::vector<std::string_view>& arguments, ByteSource& in, Tex
   if (options.operands.empty()) {
     ListAnswers answers(run);
     read_channel_list(in, options.style.direction == Direction::reverse, answers);
+    if (run.other_variant > 0) {
+      err.write(note(other_variant_text(run.other_variant, *options.variant == 1 ? 2 : 1)));
+    }
   } else {
     for (const std::string_view operand : options.operands) answer(run, quoted(operand), operand);
   }
