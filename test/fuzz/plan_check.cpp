@@ -1,5 +1,6 @@
 #include "plan_check.hpp"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -8,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "list_entries.hpp"
 #include "lists/list_line.hpp"
+#include "read_back.hpp"
 #include "reference_divider.hpp"
 #include "reference_read.hpp"
 #include "reference_text.hpp"
@@ -34,135 +37,6 @@ struct Mode {
   bool decimal_comma;
   char delimiter;
 };
-
-std::vector<std::string> split(std::string_view text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t end = text.find(separator); end != std::string_view::npos;
-       end = text.find(separator, start)) {
-    parts.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  parts.emplace_back(text.substr(start));
-  return parts;
-}
-
-// The CSV's records, each with the CR of its end: a quoted field's line
-// breaks, which a name read from a CSV list may hold, stay inside it.
-std::vector<std::string> csv_records(std::string_view text) {
-  std::vector<std::string> records(1);
-  bool quoted = false;
-  for (const char c : text) {
-    if (c == '"') quoted = !quoted;
-    if (c == '\n' && !quoted) {
-      records.emplace_back();
-    } else {
-      records.back() += c;
-    }
-  }
-  return records;
-}
-
-// The fields of one CSV record, RFC 4180: a quoted field may hold the
-// delimiter and doubled quotes. Empty when the quoting is broken.
-std::optional<std::vector<std::string>> csv_fields(std::string_view record, char delimiter) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (std::size_t at = 0; at < record.size(); ++at) {
-    const char c = record[at];
-    if (quoted) {
-      if (c != '"') {
-        fields.back() += c;
-      } else if (at + 1 < record.size() && record[at + 1] == '"') {
-        fields.back() += '"';
-        ++at;
-      } else {
-        quoted = false;
-      }
-    } else if (c == '"' && fields.back().empty()) {
-      quoted = true;
-    } else if (c == delimiter) {
-      fields.emplace_back();
-    } else if (c == '"') {
-      return std::nullopt;
-    } else {
-      fields.back() += c;
-    }
-  }
-  if (quoted) return std::nullopt;
-  return fields;
-}
-
-// The members of one JSON Lines object as the CSV writes them: numbers as
-// their digits, true and false as "ja" and "nej", strings unescaped. Empty
-// when the line is no flat object, or its names are not `names`.
-std::optional<std::vector<std::string>> json_fields(std::string_view line, std::string_view names) {
-  std::size_t at = 0;
-  const auto take = [&](char c) {
-    if (at >= line.size() || line[at] != c) return false;
-    ++at;
-    return true;
-  };
-  const auto string = [&]() -> std::optional<std::string> {
-    if (!take('"')) return std::nullopt;
-    std::string text;
-    while (at < line.size() && line[at] != '"') {
-      if (line[at] != '\\') {
-        text += line[at++];
-        continue;
-      }
-      if (++at >= line.size()) return std::nullopt;
-      const char escaped = line[at++];
-      if (escaped == 'u') {
-        if (at + 4 > line.size()) return std::nullopt;
-        const unsigned code =
-            static_cast<unsigned>(std::stoul(std::string(line.substr(at, 4)), nullptr, 16));
-        at += 4;
-        if (code < 0x80) {
-          text += static_cast<char>(code);
-        } else if (code < 0xA0) {  // a C1 control, in UTF-8
-          text += static_cast<char>(0xC2);
-          text += static_cast<char>(code);
-        } else if (code == 0xFFFD) {
-          text += "\xEF\xBF\xBD";
-        } else {
-          return std::nullopt;  // the program escapes nothing else
-        }
-      } else if (escaped == '"' || escaped == '\\') {
-        text += escaped;
-      } else if (escaped == 'n' || escaped == 'r' || escaped == 't') {
-        text += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : '\t';
-      } else {
-        return std::nullopt;
-      }
-    }
-    if (!take('"')) return std::nullopt;
-    return text;
-  };
-  std::vector<std::string> fields;
-  std::string seen;
-  if (!take('{')) return std::nullopt;
-  do {
-    const std::optional<std::string> name = string();
-    if (!name || !take(':')) return std::nullopt;
-    seen += (seen.empty() ? "" : ",") + *name;
-    if (line.compare(at, 4, "true") == 0 || line.compare(at, 5, "false") == 0) {
-      fields.emplace_back(line[at] == 't' ? "ja" : "nej");
-      at += line[at] == 't' ? 4 : 5;
-    } else if (at < line.size() && line[at] == '"') {
-      const std::optional<std::string> value = string();
-      if (!value) return std::nullopt;
-      fields.push_back(*value);
-    } else {
-      const std::size_t end = line.find_first_not_of("0123456789", at);
-      if (end == at || end == std::string_view::npos) return std::nullopt;
-      fields.emplace_back(line.substr(at, end - at));
-      at = end;
-    }
-  } while (take(','));
-  if (!take('}') || at != line.size() || seen != names) return std::nullopt;
-  return fields;
-}
 
 // A decimal field as written: with a comma for a Swedish spreadsheet, and then
 // never a point. Empty when it is written the other way.
@@ -259,96 +133,6 @@ std::string check_reverse(const std::vector<std::string>& fields, const Mode& mo
   return {};
 }
 
-// A line of a list, and the number of the line it starts on.
-struct OwnLine {
-  std::uint64_t number;
-  std::string text;
-};
-
-// The lines of a list as this check reads them, apart from the program: LF,
-// CR LF and a lone CR each end one.
-std::vector<OwnLine> own_lines(std::string_view text) {
-  std::vector<OwnLine> lines;
-  OwnLine line{1, {}};
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char c = text[at];
-    if (c != '\r' && c != '\n') {
-      line.text += c;
-      continue;
-    }
-    if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
-    const std::uint64_t next = line.number + 1;
-    lines.push_back(std::move(line));
-    line = {next, {}};
-  }
-  if (!line.text.empty()) lines.push_back(std::move(line));
-  return lines;
-}
-
-// Whether a line gives nothing by its looks: only blanks, delimiters and
-// quotes, or a comment, after a byte order mark.
-bool gives_nothing(std::string line) {
-  if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-  const std::size_t first = line.find_first_not_of(" \t,;\"");
-  return first == std::string::npos || line[first] == '#';
-}
-
-// Every line of a list gives its rows, or a message that names it ("rad N:"),
-// or gives nothing by its looks. Counted as a floor: each line not named is
-// worth one row at least. The first line with anything on it may be a
-// header, where it starts with no digit or names a key column, and a line
-// after "sep=" (in any case) too, and a header again later; a list that
-// keeps rows to a variant column may give none for one; and a list refused
-// whole, or cut off by an open quote, leaves the rest unread.
-std::string unaccounted(std::string_view input, const std::vector<std::string>& messages,
-                        std::size_t rows, bool variant_given) {
-  // Where a quote may hold line breaks, which lines make a record is the
-  // CSV reader's to say; such lists are checked by their rows alone.
-  if (input.find('"') != std::string_view::npos) return {};
-  std::set<std::uint64_t> named;
-  for (const std::string& message : messages) {
-    if (message.find("ingen kolumn") != std::string::npos ||
-        message.find("citattecknet stängs aldrig") != std::string::npos) {
-      return {};
-    }
-    if (message.find("Windows-1252") != std::string::npos) continue;
-    const std::string_view start = "delartal-plan: rad ";
-    if (message.rfind(start, 0) == 0) named.insert(std::stoull(message.substr(start.size())));
-  }
-  std::size_t wanted = 0;
-  std::optional<std::string> header;
-  bool first = true;
-  bool after_separator = false;
-  for (const OwnLine& own : own_lines(input)) {
-    // A header is the same again without a byte order mark and blanks.
-    std::string line = own.text;
-    if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-    line.erase(0, std::min(line.find_first_not_of(" \t"), line.size()));
-    line.erase(line.find_last_not_of(" \t") + 1);
-    if (gives_nothing(line) || named.count(own.number) != 0 || (header && line == *header)) {
-      continue;
-    }
-    // A header starts with a name, not with a number, or names a key column.
-    const bool named_first = line.find_first_of("0123456789-+.") != line.find_first_not_of(" \t");
-    std::string lower = line;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const bool names_key = lower.find("freq") != std::string::npos ||
-                           lower.find("frekv") != std::string::npos ||
-                           lower.find("delartal") != std::string::npos;
-    const bool may_be_header = (first && (named_first || names_key)) || after_separator;
-    after_separator = first && lower.rfind("sep=", 0) == 0;
-    first = false;
-    if (may_be_header) {
-      header = line;
-      if (variant_given && line.find("ariant") != std::string::npos) return {};
-      continue;
-    }
-    ++wanted;
-  }
-  if (rows >= wanted) return {};
-  return std::to_string(wanted) + " lines to answer, and " + std::to_string(rows) + " rows";
-}
-
 // Ranges so long that checking them would outlast the fuzzer's patience,
 // given alone or with a name after them.
 bool has_long_range(const std::vector<std::string>& texts) {
@@ -402,14 +186,12 @@ std::string plan_mismatch(std::string_view input) {
   const std::vector<std::string> records = split(out.text(), '\n');
   // Arguments may ask for the version or the help instead of rows.
   if (records[0].rfind("delartal-plan ", 0) == 0) return {};
-  if (!as_arguments && (csv || json) && status != 2) {
-    // The header and the empty piece after the last line end are no rows.
-    const std::size_t pieces = json ? records.size() + 1 : csv_records(out.text()).size();
-    const std::size_t rows = pieces >= 2 ? pieces - 2 : 0;
-    const std::string lost =
-        unaccounted(rest, split(err.text(), '\n'), rows, ((bits >> 2) & 3U) != 0);
-    if (!lost.empty()) return lost;
-  }
+  std::array<std::uint64_t, 2> rows{};
+  const auto check_row = [&](const std::vector<std::string>& fields, bool reverse) {
+    if (fields.size() > 1 && (fields[1] == "1" || fields[1] == "2"))
+      ++rows[fields[1] == "1" ? 0 : 1];
+    return reverse ? check_reverse(fields, mode) : check_forward(fields, mode);
+  };
   if (records[0].rfind("{\"", 0) == 0) {
     // JSON Lines, with the CSV's fields; the first name tells the direction.
     const bool reverse = records[0].rfind("{\"delartal\"", 0) == 0;
@@ -417,48 +199,60 @@ std::string plan_mismatch(std::string_view input) {
     for (std::size_t i = 0; i + 1 < records.size(); ++i) {
       const auto fields = json_fields(records[i], reverse ? reverse_header : forward_header);
       if (!fields) return "no JSON row: " + records[i];
-      const std::string fault =
-          reverse ? check_reverse(*fields, mode) : check_forward(*fields, mode);
+      const std::string fault = check_row(*fields, reverse);
       if (!fault.empty()) return fault;
     }
-    return {};
-  }
-  // Arguments may give options of their own: the header tells the direction
-  // and the delimiter.
-  const std::vector<std::string> csv_rows = csv_records(out.text());
-  const bool reverse = records[0].rfind("delartal", 0) == 0;
-  if (!reverse && records[0].rfind("frekvens", 0) != 0) return {};  // text or HTML
-  mode.delimiter = records[0].size() > 8 ? records[0][8] : ',';
-  for (const std::string& text : texts) {
-    const std::string_view option = "--decimal-comma";
-    if (as_arguments && text.size() >= 5 && option.substr(0, text.size()) == text) {
-      mode.decimal_comma = true;
+  } else {
+    // Arguments may give options of their own: the header tells the
+    // direction and the delimiter.
+    const std::vector<std::string> csv_rows = csv_records(out.text());
+    // The first name may stand in quotes, where it holds the delimiter.
+    const std::string& first = csv_rows[0];
+    const std::size_t quote = first.rfind('"', 0) == 0 ? 1 : 0;
+    const bool reverse = first.compare(quote, 8, "delartal") == 0;
+    if (!reverse && first.compare(quote, 8, "frekvens") != 0) return {};  // text or HTML
+    mode.delimiter = first.size() > 8 + 2 * quote ? first[8 + 2 * quote] : ',';
+    for (const std::string& text : texts) {
+      const std::string_view option = "--decimal-comma";
+      if (as_arguments && text.size() >= 5 && option.substr(0, text.size()) == text) {
+        mode.decimal_comma = true;
+      }
+    }
+    const bool ended =
+        first.size() > record_cr.size() &&
+        first.compare(first.size() - record_cr.size(), std::string::npos, record_cr) == 0;
+    const auto names =
+        ended ? csv_fields(first.substr(0, first.size() - record_cr.size()), mode.delimiter)
+              : std::nullopt;
+    if (!names || *names != split(reverse ? reverse_header : forward_header, ',')) {
+      return "the header " + first;
+    }
+    for (std::size_t i = 1; i + 1 < csv_rows.size(); ++i) {
+      std::string record = csv_rows[i];
+      if (record.size() < record_cr.size() ||
+          record.compare(record.size() - record_cr.size(), record_cr.size(), record_cr) != 0) {
+        return "a record without CR LF";
+      }
+      record.resize(record.size() - record_cr.size());
+      const auto fields = csv_fields(record, mode.delimiter);
+      if (!fields) return "broken quoting: " + record;
+      const std::string fault = check_row(*fields, reverse);
+      if (!fault.empty()) return fault;
+    }
+    // The plan's own CSV, read back under the same options, gives the same
+    // rows.
+    if (!as_arguments) {
+      StringSource written(out.text());
+      StringSink again;
+      StringSink again_err;
+      plan::run_plan(views, written, again, again_err);
+      if (again.text() != out.text()) return "read back, the CSV gives " + again.text();
     }
   }
-  std::string header(reverse ? reverse_header : forward_header);
-  for (char& c : header) c = c == ',' ? mode.delimiter : c;
-  if (csv_rows[0] != header + std::string(record_cr)) return "the header " + csv_rows[0];
-  for (std::size_t i = 1; i + 1 < csv_rows.size(); ++i) {
-    std::string record = csv_rows[i];
-    if (record.size() < record_cr.size() ||
-        record.compare(record.size() - record_cr.size(), record_cr.size(), record_cr) != 0) {
-      return "a record without CR LF";
-    }
-    record.resize(record.size() - record_cr.size());
-    const auto fields = csv_fields(record, mode.delimiter);
-    if (!fields) return "broken quoting: " + record;
-    const std::string fault = reverse ? check_reverse(*fields, mode) : check_forward(*fields, mode);
-    if (!fault.empty()) return fault;
-  }
-  // The plan's own CSV, read back under the same options, gives the same rows.
-  if (!as_arguments) {
-    StringSource written(out.text());
-    StringSink again;
-    StringSink again_err;
-    plan::run_plan(views, written, again, again_err);
-    if (again.text() != out.text()) return "read back, the CSV gives " + again.text();
-  }
-  return {};
+  if (as_arguments || status == 2) return {};
+  const unsigned variant = (bits >> 2) & 3U;
+  return unaccounted(rest, split(err.text(), '\n'), rows,
+                     variant == 3 ? 0 : static_cast<int>(variant));
 }
 
 }  // namespace delartal::test
