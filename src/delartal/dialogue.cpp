@@ -22,6 +22,10 @@ constexpr std::string_view closing_prompt = "Tryck valfri tangent\n";
 constexpr std::string_view not_a_variant = "Svara 1 eller 2.\n";
 constexpr std::string_view not_a_number =
     "Skriv frekvensen i MHz som ett tal, till exempel 146.0125.\n";
+// A Swede writes 145,600 for 145.6: read up to its comma it would be 145, the
+// diodes of another channel, so it is asked for again.
+constexpr std::string_view decimal_comma =
+    "Skriv decimalerna med punkt, inte komma: till exempel 145.600.\n";
 // Channel 0 of each variant lies at twice its offset, channel 9999 at 9999
 // steps of 12.5 kHz above that, and channel 1999, the matrix's last, at
 // 1999 steps.
@@ -33,8 +37,6 @@ constexpr std::string_view outside_band_2 =
     "Matrisen rymmer delartal 0 till 1999 (till 165.1875 MHz); h\xF6gre visas bara.\n";
 
 // On standard error.
-constexpr std::string_view decimal_comma =
-    "Obs: kommat avslutade talet; skriv decimaler med punkt, till exempel 146.5.\n";
 constexpr std::string_view input_ended =
     "Indata tog slut innan b\xE5"
     "da svaren var l\xE4sta.\n";
@@ -140,7 +142,7 @@ struct Console {
 };
 
 // True when the number just read ended at a comma followed by a digit: the
-// operator most likely wrote a decimal comma, which ends the number here.
+// operator wrote a decimal comma. "146," or "146, 5" holds no decimals.
 bool ended_at_decimal_comma(Input& in) {
   return in.peek() == ',' && in.peek(1) >= '0' && in.peek(1) <= '9';
 }
@@ -180,15 +182,19 @@ int run_dialogue(ByteSource& source, TextSink& out, TextSink& err) {
     if (!console.prompt(frequency_prompt, inside_line)) return console.stop_at_failed_write();
     if (!console.skip_space()) return console.stop_at_end_of_input();
     const std::optional<float> freq = read_float(in);
-    if (freq && ended_at_decimal_comma(in)) console.warn(decimal_comma);
-    const std::optional<std::int32_t> n = freq ? divider_for(*freq, choice) : std::nullopt;
+    const bool comma = freq && ended_at_decimal_comma(in);
+    const std::optional<std::int32_t> n =
+        freq && !comma ? divider_for(*freq, choice) : std::nullopt;
     if (n) {
       notice_channel(console, *freq, *n, choice);
       print_report(out, *freq, *n);
       break;
     }
-    if (!console.refuse(!freq ? not_a_number : choice == 1 ? outside_band_1 : outside_band_2))
-      return console.stop_at_failed_write();
+    const std::string_view refusal = comma         ? decimal_comma
+                                     : !freq       ? not_a_number
+                                     : choice == 1 ? outside_band_1
+                                                   : outside_band_2;
+    if (!console.refuse(refusal)) return console.stop_at_failed_write();
     inside_line = false;
   }
   if (out.failed() || !console.say(closing_prompt)) return console.stop_at_failed_write();

@@ -127,28 +127,25 @@ TEST(Dialogue, FailsWhenTheInputEndsBeforeBothAnswers) {
   for (const Session& session : sessions) expect_session(session);
 }
 
-// The number ends at the comma and is used as it stands; the notice comes
-// first, on a line of its own only where the answer's line has not ended.
-TEST(Dialogue, NoticesADecimalComma) {
+// A decimal comma is refused with the rest of its line, and the frequency is
+// asked for again; a comma before no digit ends the number as before.
+TEST(Dialogue, RefusesADecimalComma) {
   const std::string for_448 = menu + prompt + report_448 + closing;
+  const std::string refused = menu + prompt + decimal_comma + prompt;
   const Session sessions[] = {
-      {"1\n146,5\n\n", for_448, decimal_comma, 0},
-      {"1\n146,5", for_448, "\n" + decimal_comma, 0},
-      {"1 146,5\n", for_448, "\n" + decimal_comma, 0},
-      {"1\n146,05e3\n", for_448, decimal_comma, 0},
-      {"1\n-146,5\n", menu + prompt + outside_1 + prompt, decimal_comma + "\n" + ended, 1},
+      {"1\n145,600\n146\n", refused + report_448 + closing, "", 0},
+      {"1\n146,5\n146\n", refused + report_448 + closing, "", 0},
+      {"1\n146,05e3 146\n146\n", refused + report_448 + closing, "", 0},
+      {"1\n146.5,5\n146\n", refused + report_448 + closing, "", 0},
+      {"1\n-146,5\n146\n", refused + report_448 + closing, "", 0},
+      {"2\n145,600\n146\n", menu + prompt + decimal_comma + prompt + report_464 + closing, "", 0},
+      {"1\n146,5", menu + prompt + "\n" + decimal_comma + prompt, "\n" + ended, 1},
       // No digit after the comma: no decimals were meant.
       {"1\n146,\n", for_448, "", 0},
       {"1\n146, 5\n", for_448, "", 0},
-      {"1\n146.5,5\n",
-       menu + prompt +
-           report_text(
-               {"146.5", 1, "146.5000", 488, {"x x x x", "x V x x", "V x x x", "V x x x"}}) +
-           closing,
-       decimal_comma, 0},
+      {"1\n146,x\n", for_448, "", 0},
   };
-  // Whole: a line end still on its way would count as not yet typed.
-  for (const Session& session : sessions) expect_session(session, {whole});
+  for (const Session& session : sessions) expect_session(session);
 }
 
 // Answers typed on the menu's line reach the frequency prompt after their
@@ -164,9 +161,7 @@ TEST(Dialogue, RefusesTheRestOfTheMenusLineOnALineOfItsOwn) {
       {"2 x\n146\n", menu + prompt + "\n" + not_a_number + prompt + report_464 + closing, "", 0},
   };
   for (const Session& session : sessions) expect_session(session);
-  // A notice on standard error has already begun the line.
-  expect_session({"1 140,1\n146\n", menu + prompt + outside_1 + end, "\n" + decimal_comma, 0},
-                 {whole});
+  expect_session({"1 140,1\n146\n", start + decimal_comma + end, "", 0});
 }
 
 // A frequency that is no channel, mistyped or a half step, is reported as
@@ -182,7 +177,6 @@ TEST(Dialogue, NamesTheChannelOfAnotherFrequency) {
       {"1\n146.03125\n\n", menu + prompt + report_451 + closing,
        "Obs: delartalet 451 ger kanalen 146.0375 MHz, inte 146.0313.\n", 0},
       {"1 145.78\n", menu + prompt + report_430 + closing, "\n" + notice_430, 0},
-      {"1\n145.78,5\n", menu + prompt + report_430 + closing, decimal_comma + notice_430, 0},
       // On the channel: nothing to say.
       {"1\n145.775\n",
        menu + prompt +

@@ -19,7 +19,7 @@ inline const std::string outside_2 =
     "Frekvensen ger inget delartal mellan 0 och 9999: v\xE4lj 140.2 till 265.1875 MHz.\n"
     "Matrisen rymmer delartal 0 till 1999 (till 165.1875 MHz); h\xF6gre visas bara.\n";
 inline const std::string decimal_comma =
-    "Obs: kommat avslutade talet; skriv decimaler med punkt, till exempel 146.5.\n";
+    "Skriv decimalerna med punkt, inte komma: till exempel 145.600.\n";
 inline const std::string ended =
     "Indata tog slut innan b\xE5"
     "da svaren var l\xE4sta.\n";

@@ -23,7 +23,7 @@ REPORT_448 = text(b"\n\n\n Frekvensen 146.0000 ger delartalet 448\n\n  Dioder i 
                   b"  - - - L  K J I H  G F E D  C B A M\n\n")
 NOT_A_VARIANT = text(b"Svara 1 eller 2.\n")
 ENDED = text(b"Indata tog slut innan b\xe5da svaren var l\xe4sta.\n")
-COMMA = text(b"Obs: kommat avslutade talet; skriv decimaler med punkt, till exempel 146.5.\n")
+COMMA = text(b"Skriv decimalerna med punkt, inte komma: till exempel 145.600.\n")
 WRITE_FAILED = text(b"Kunde inte skriva till standard ut.\n")
 READ_FAILED = text(b"Kunde inte l\xe4sa fr\xe5n standard in.\n")
 # Under wine, standard streams on a Unix device or a directory are not the
@@ -111,9 +111,10 @@ def main():
     expect("input ends at the closing prompt", b"1\n146\n", full, b"", 0)
     expect("input ends on its own line after the open prompt", b"1\n", MENU + PROMPT,
            text(b"\n") + ENDED, 1)
-    expect("a decimal comma is noticed", b"1\n146,5\n\n", full, COMMA, 0)
+    expect("a decimal comma is refused, and the frequency asked for again", b"1\n145,600\n146\n\n",
+           MENU + PROMPT + COMMA + PROMPT + REPORT_448 + CLOSING, b"", 0)
     fits_80_columns("the out-of-band message fits the console", b"1\n300\n")
-    fits_80_columns("the comma notice fits the console", b"2\n146,5\n")
+    fits_80_columns("the comma's refusal fits the console", b"2\n146,5\n")
     out, err, status = run(b"1\n145.78\n\n")
     check("a mistyped channel: the report as read, the channel on standard error",
           status == 0 and text(b" Frekvensen 145.7800 ger delartalet 430\n") in out

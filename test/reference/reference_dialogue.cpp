@@ -99,11 +99,12 @@ Transcript dialogue(std::string_view input, bool read_fails) {
     const FloatRead answer = read_float(in.rest());
     in.at += answer.length;
     const std::string_view after = in.rest();
-    if (answer.length != 0 && after.size() >= 2 && after[0] == ',' && after[1] >= '0' &&
-        after[1] <= '9')
-      screen.add(in, t.err, text::decimal_comma);
+    const bool comma = answer.length != 0 && after.size() >= 2 && after[0] == ',' &&
+                       after[1] >= '0' && after[1] <= '9';
     if (answer.length == 0) {
       screen.add(in, t.out, text::not_a_number);
+    } else if (comma) {
+      screen.add(in, t.out, text::decimal_comma);
     } else {
       const std::int64_t divider =
           std::isfinite(answer.value) ? divider_steps(answer.value, variant).divider : -1;
