@@ -47,15 +47,23 @@ for answer, part in zip(answers + [None] * len(parts), parts[1:]):
 check("delartal's transcript", typed, re.sub(rb"(?m)^Obs: .*\n", b"", screen))
 check("delartal's notices", [line for line in err if line.startswith(b"Obs: ")], notices)
 
+
+
+def shown(written):
+    """The output as a transcript shows it: a byte order mark cannot be seen,
+    and the README says in words where one stands."""
+    return written.decode("utf-8").removeprefix("\ufeff")
+
+
 for block in blocks[1:]:
     first, _, rest = block.partition("\n")
     if first.startswith("$ delartal-plan "):
         args = shlex.split(first[len("$ delartal-plan "):])
-        check(first, output([plan] + args)[0].decode("utf-8"), rest)
+        check(first, shown(output([plan] + args)[0]), rest)
     elif first.startswith("$ printf ") and "| delartal-plan " in first:
         feed, _, args = first[2:].partition("| delartal-plan ")
         lines = subprocess.run(["bash", "-c", feed], capture_output=True, check=True).stdout
-        check(first, output([plan] + shlex.split(args), lines)[0].decode("utf-8"), rest)
+        check(first, shown(output([plan] + shlex.split(args), lines)[0]), rest)
 
 failed = results.count(False)
 print(f"{len(results) - failed} passed, {failed} failed")

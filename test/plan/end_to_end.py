@@ -24,6 +24,7 @@ REVERSE_HEADER = (b"delartal,variant,kanal,fran,till,i_matrisen,dioder,tusental,
 ROW_146_1 = b"146,1,146.0000,448,ja,J F C,x x x x,x V x x,x V x x,V x x x,146.0000,,\r\n"
 ROW_146_2 = b"146,2,146.0000,464,ja,J F E B,x x x x,x V x x,x V V x,x V x x,146.0000,,\r\n"
 TEXT_HEADER = "Frekvens    Variant  Visad     Kanal     IARU  Delartal  Matris  Dioder\n\n".encode()
+BOM = b"\xef\xbb\xbf"
 PATTERN_451 = b"  x x x x  x V x x  x V x V  x x x V\n  - - - L  K J I H  G F E D  C B A M\n\n"
 
 
@@ -75,13 +76,13 @@ def forward():
     expect("a semicolon for Swedish spreadsheets, a diode where no line is",
            ["-f", "csv", "-d", ";", "-v", "1", "165,4"], CSV_HEADER.replace(b",", b";")
            + b"165.4;1;165.4000;2000;nej;-;x x V x;x x x x;x x x x;x x x x;165.4000;;\r\n", 0)
-    expect("decimal commas for a Swedish spreadsheet",
+    expect("decimal commas for a Swedish spreadsheet, after a byte order mark",
            ["-f", "csv", "-d", ";", "--decimal-comma", "-v", "1", "145.78"],
-           CSV_HEADER.replace(b",", b";")
+           BOM + CSV_HEADER.replace(b",", b";")
            + b"145,78;1;145,7800;430;ja;J E D;x x x x;x V x x;x x V V;x x x x;145,7750;;RV62\r\n", 0)
     expect("decimal commas quoted under a comma",
            ["-f", "csv", "--decimal-comma", "-v", "1", "146"],
-           CSV_HEADER + b'146,1,"146,0000",448,ja,J F C,x x x x,x V x x,x V x x,V x x x,'
+           BOM + CSV_HEADER + b'146,1,"146,0000",448,ja,J F C,x x x x,x V x x,x V x x,V x x x,'
            b'"146,0000",,\r\n', 0)
 
 
@@ -186,6 +187,12 @@ def reverse():
            "Delartal  Variant  Kanal     IARU  Från       Till       Matris  Dioder\n\n".encode()
            + b"    9999  1        265.3875        265.38126  265.39374  nej     - L K H G D C M\n"
            b"  V x x V  V x x V  V x x V  V x x V\n  - - - L  K J I H  G F E D  C B A M\n\n", 0)
+    both, _, _ = run("-r", "451")
+    rows = both.decode().replace("\r\n", "\n").split("\n\n")[1:3]
+    check("reverse as text for both variants: the second is marked as the other variant, "
+          "the first is not",
+          "Annan variant" not in rows[0] and rows[1].splitlines()[1] == "  Annan variant: gäller "
+          "bara en radio med Offset 70,1 / 59,4 MHz (Tx/Rx)", rows)
     out, err, status = run("-r", "-f", "html", "451", "2000")
     page = out.decode("utf-8", "replace")
     check("an HTML sheet with a card a row, self-contained",
@@ -249,7 +256,9 @@ def messages():
         expect_refusal("usage error: " + name, arguments, 2,
                        ("delartal-plan: " + message).encode())
     out, _, status = run("--help")
-    check("--help", status == 0 and out.startswith("Användning: delartal-plan".encode())
+    check("--help, within 79 columns, names the most frequencies a range may hold",
+          status == 0 and out.startswith("Användning: delartal-plan".encode())
+          and "högst 1000000 frekvenser" in out.decode()
           and all(len(line) <= 79 for line in out.decode().splitlines()))
     expect("--version", ["--version"], b"delartal-plan (delartal) 1.3.0\n", 0)
 

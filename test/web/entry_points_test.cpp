@@ -82,9 +82,11 @@ TEST(EntryPoints, PlansKeepNamesAndMessagesAndGiveSheets) {
   EXPECT_NE(rows.find("\"meddelanden\":[\"rad 2: ”abc”: ingen frekvens"), std::string::npos)
       << rows;
   const std::string csv = sheet(lines, "csv", ';', 1);
-  EXPECT_NE(csv.find("\"text\":\"frekvens;variant;"), std::string::npos) << csv;
+  // For a Swedish spreadsheet, with the byte order mark that tells it UTF-8.
+  EXPECT_NE(csv.find("\"text\":\"\xEF\xBB\xBF" "frekvens;variant;"), std::string::npos) << csv;
   EXPECT_NE(csv.find("145,6;1;145,6000;416;"), std::string::npos) << csv;
   EXPECT_NE(csv.find("145,6000;\\\"Stugan \\\"\\\"vid\\\"\\\" sjön\\\""), std::string::npos) << csv;
+  EXPECT_NE(sheet(lines, "csv", ',', 1).find("\"text\":\"frekvens,variant,"), std::string::npos);
   EXPECT_NE(sheet(lines, "csv", ',', 1).find("145.6,1,145.6000,416,"), std::string::npos);
   EXPECT_NE(sheet(lines, "html", ',', 1).find("<!DOCTYPE html>"), std::string::npos);
 }

@@ -13,14 +13,16 @@ Ger delartalet och diodernas mönster i kanalmatrisen för frekvenser, med
 samma räkning som delartal, eller åt andra hållet frekvensen för en matris.
 Utan FREKVENS eller KORT läses en per rad från standard in (se Kanallistor).
 
-  -v, --variant=1|2       bara den offsetvarianten; annars båda, 1 först
+  -v, --variant=1|2       bara den offsetvarianten, radions; annars båda, 1
+                            först, och med -r märks den andra raden
                             1: Offset 70,2 / 59,5 MHz (Tx/Rx)
                             2: Offset 70,1 / 59,4 MHz (Tx/Rx)
   -r, --reverse           från matris till frekvens
   -f, --format=FORMAT     text (som standard), csv, json (en rad per objekt,
                             med csv:s fält) eller html
   -d, --delimiter=TECKEN  fältavgränsare i csv, som standard ,
-      --decimal-comma     decimalkomma i csv, för svenska kalkylblad
+      --decimal-comma     decimalkomma i csv, för svenska kalkylblad, och ett
+                            byteordningsmärke först
   -h, --help              visa den här hjälpen och avsluta
   -V, --version           visa versionen och avsluta
 
@@ -37,7 +39,7 @@ START:STOPP[:STEG] står för START, START + STEG, ... till och med STOPP, räkn
 exakt i decimaler; STEG är 0.0125 (ett delartal) om det utelämnas. Frekvenser
 i ett intervall som inte ger något delartal 0-9999 utelämnas, och en rad på
 standard fel säger hur många. Variant 1 tar 140.4 till 265.3875 MHz,
-variant 2 140.2 till 265.1875 MHz.
+variant 2 140.2 till 265.1875 MHz. Ett intervall har högst 1000000 frekvenser.
 
 KORT är ett delartal (451), linjerna som har en diod (J F D M, jfdm eller
 J,F,D,M), eller en mönsterrad av 16 tecken V och x som rapporten skriver den
@@ -79,7 +81,7 @@ Exempel:
   delartal-plan 146.0375 145,5
   delartal-plan -v 1 145:145.05
   delartal-plan -f csv -d ';' --decimal-comma 140.4:165.3875 > plan.csv
-  delartal-plan -r 451 'J F D M' 'x x x x  x V x x  x V x V  x x x V'
+  delartal-plan -r -v 1 451 'J F D M' 'x x x x  x V x x  x V x V  x x x V'
   delartal-plan -f html -v 2 < kanaler.txt > kort.html
   delartal-plan -v 1 -f csv < export.csv
 )";

@@ -140,14 +140,18 @@ void reverse_board(Run& run, std::string_view where, std::string_view text, std:
     refuse(run, where, board.fault);
     return;
   }
-  for (const std::int32_t ver : variants(run, row_variant)) {
+  const std::vector<std::int32_t> vers = variants(run, row_variant);
+  for (const std::int32_t ver : vers) {
     const std::optional<Band> band = band_of(board.divider, ver);
     if (!band) {
       refuse(run, where, no_frequency_text(ver));
       continue;
     }
     if (writing(run)) {
-      write_row(run, sheet_row(run.options.style, ReverseRow{board.divider, ver, *band, name}), {});
+      const bool other = vers.size() > 1 && ver == vers.back();
+      write_row(run,
+                sheet_row(run.options.style, ReverseRow{board.divider, ver, *band, name, other}),
+                {});
     } else {
       ++run.rows;
     }

@@ -69,14 +69,21 @@ std::string row(std::array<Field, field_count> fields, const SheetStyle& style) 
                 [](const Field& field) { return std::string_view(field.value); });
 }
 
+// The CSV with decimal commas is for a Swedish spreadsheet, and the one most
+// offices use reads a file without a byte order mark as Windows-1252, "Väst"
+// as "VÃ¤st". A terminal shows no such mark, and is given none.
+std::string_view byte_order_mark(const SheetStyle& style) {
+  return style.decimal_comma && !style.controls_shown ? "\xEF\xBB\xBF" : "";
+}
+
 }  // namespace
 
 std::string csv_forward_header(const SheetStyle& style) {
-  return header(forward_names, style.delimiter);
+  return std::string(byte_order_mark(style)) + header(forward_names, style.delimiter);
 }
 
 std::string csv_reverse_header(const SheetStyle& style) {
-  return header(reverse_names, style.delimiter);
+  return std::string(byte_order_mark(style)) + header(reverse_names, style.delimiter);
 }
 
 std::string csv_row(const ForwardRow& row_of, const SheetStyle& style) {

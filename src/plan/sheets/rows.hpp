@@ -23,6 +23,9 @@ struct ReverseRow {
   std::int32_t variant;
   Band band;
   std::string_view name;  // the board's name from its input line, or empty
+  // The second of the two variants a board is answered for when none was
+  // chosen: a radio has one, and this row is for the other.
+  bool other_variant = false;
 };
 
 // Dividers the matrix has room for; higher ones are shown all the same.

@@ -72,11 +72,14 @@ std::string text_row(const ForwardRow& row) {
 }
 
 std::string text_row(const ReverseRow& row) {
+  const std::string other = row.other_variant ? "Annan variant: gäller bara en radio med " +
+                                                    std::string(offsets_of(row.variant))
+                                              : std::string();
   return number_cell(row.divider, 8) + cell(std::to_string(row.variant), 9) +
          cell(channel_frequency(row.divider, row.variant).view(), 10) +
          cell(iaru_name(row.divider, row.variant).view(), 6) +
          cell(shortest_text(row.band.lowest).view(), 11) +
-         cell(shortest_text(row.band.highest).view(), 11) + row_end(row.divider, row.name, {});
+         cell(shortest_text(row.band.highest).view(), 11) + row_end(row.divider, row.name, other);
 }
 
 }  // namespace delartal::plan

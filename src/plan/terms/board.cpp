@@ -15,8 +15,8 @@ namespace {
 
 constexpr const char* group_names[4] = {"tusentalet", "hundratalet", "tiotalet", "entalet"};
 
-BoardReading fault(std::string text) {
-  return {0, std::move(text)};
+BoardReading fault(std::string text, std::uint16_t marks = 0) {
+  return {0, std::move(text), marks};
 }
 
 bool is_separator(char c) {
@@ -49,11 +49,12 @@ BoardReading divider_of(std::uint16_t marks, bool lines) {
         named += lines ? line_of_mark[mark] : (is_marked(marks, mark) ? 'V' : 'x');
       }
       return fault(std::string(group_names[group]) + " " + named + " ger " + std::to_string(digit) +
-                   ", inte 0–9");
+                       ", inte 0–9",
+                   marks);
     }
     divider = divider * 10 + digit;
   }
-  return {divider, {}};
+  return {divider, {}, marks};
 }
 
 BoardReading read_divider(std::string_view text) {
@@ -67,7 +68,7 @@ BoardReading read_divider(std::string_view text) {
     divider = divider * 10 + (c - '0');
     if (divider > 9999) return fault("delartalet ligger utanför 0–9999");
   }
-  return {divider, {}};
+  return {divider, {}, marks_of(divider)};
 }
 
 BoardReading read_pattern(std::string_view text) {
@@ -89,21 +90,28 @@ BoardReading read_pattern(std::string_view text) {
   return divider_of(marks, false);
 }
 
+// Every line is read, past one that cannot be, so that the reading names
+// all that the text does; the fault is the first one met.
 BoardReading read_lines(std::string_view text) {
   std::uint16_t marks = 0;
+  std::string first_fault;
   for (std::size_t at = 0; at < text.size(); ++at) {
     const char c = text[at];
     if (is_separator(c)) continue;
     const char line = to_upper(c);
     const std::size_t mark = line_of_mark.find(line);
-    if (line == '-' || mark == std::string_view::npos) {
-      return fault(describe(text.substr(at)) + " är ingen linje, de är A–M");
+    std::string fault_here;
+    const auto bit = static_cast<std::uint16_t>(
+        line == '-' || mark == std::string_view::npos ? 0U : 1U << (15 - mark));
+    if (bit == 0) {
+      fault_here = describe(text.substr(at)) + " är ingen linje, de är A–M";
+    } else if ((marks & bit) != 0) {
+      fault_here = std::string("linjen ") + line + " står två gånger";
     }
-    const auto bit = static_cast<std::uint16_t>(1U << (15 - mark));
-    if ((marks & bit) != 0) return fault(std::string("linjen ") + line + " står två gånger");
+    if (first_fault.empty()) first_fault = std::move(fault_here);
     marks = static_cast<std::uint16_t>(marks | bit);
   }
-  return divider_of(marks, true);
+  return first_fault.empty() ? divider_of(marks, true) : fault(std::move(first_fault), marks);
 }
 
 }  // namespace

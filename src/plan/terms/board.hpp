@@ -10,6 +10,9 @@ namespace delartal::plan {
 struct BoardReading {
   std::int32_t divider = 0;
   std::string fault;  // empty when the board was read
+  // The marks the text names, as marks_of gives a divider's, also where they
+  // make no divider: "J E C B" names four lines though C with B is no digit.
+  std::uint16_t marks = 0;
 };
 
 // Reads a board given as one of:
@@ -21,7 +24,8 @@ struct BoardReading {
 // The first character tells which. A board that no divider can have gets a
 // fault that names what is wrong: the stray character itself, or the digit
 // group whose lines make no digit; a frequency given for a board is called
-// that.
+// that. A board of lines names those it can read, a pattern row of 16 marks
+// its marks, and a divider its own.
 BoardReading read_board(std::string_view text);
 
 // Whether a text meant as a frequency reads as a board other than a bare

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace delartal::plan {
 namespace {
@@ -64,6 +67,41 @@ TEST(Board, NamesWhatNoDividerCanHave) {
       {"", "tomt; skriv t.ex. 451 eller J F D M"},
   };
   for (const auto& c : cases) EXPECT_EQ(read_board(c.text).fault, c.fault) << c.text;
+}
+
+// The lines a board names, read off its marks by the label row, also where
+// they make no divider, so that the page can keep every line tapped.
+TEST(Board, NamesItsLinesWhetherOrNotTheyRead) {
+  const auto lines_of = [](std::uint16_t marks) {
+    constexpr std::string_view labels = "---LKJIHGFEDCBAM";
+    std::string lines;
+    for (std::size_t mark = 0; mark < 16; ++mark) {
+      if (((marks >> (15 - mark)) & 1U) == 0) continue;
+      if (!lines.empty()) lines += ' ';
+      lines += labels[mark];
+    }
+    return lines;
+  };
+  const struct {
+    const char* text;
+    const char* lines;
+  } cases[] = {
+      {"J F D M", "J F D M"},
+      {"451", "J F D M"},
+      {"J E C B", "J E C B"},
+      {"C B A M", "C B A M"},
+      {"J F D M X", "J F D M"},
+      {"J X F", "J F"},
+      {"J F Ö D", "J F D"},
+      {"A B A", "B A"},
+      {"x x x x  V V x x  x x x x  x x x x", "K J"},
+      {"V x V x  x x x x  x x x x  x x x x", "- -"},
+      {"x x x", ""},
+      {"10000", ""},
+      {"145.6", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lines_of(read_board(c.text).marks), c.lines) << c.text;
 }
 
 }  // namespace
