@@ -90,6 +90,11 @@ def main():
         text = utf8(on_terminal(["-v", "1", "-f", fmt], named))
         check(f"{fmt} on a terminal: the name's control characters shown, none raw",
               text is not None and wanted in text and not RAW.search(text), repr(text))
+    if not (CRLF or runner.startswith("node")):
+        text = utf8(on_terminal(["-v", "1", "-f", "csv", "-d", ";", "--decimal-comma"], named))
+        check("csv with decimal commas on a terminal: no byte order mark, nothing raw",
+              text is not None and text.startswith("frekvens;") and not RAW.search(text),
+              repr(text))
     # Windows hands a program its arguments in its own code page, the byte
     # 0xFF already made "?"; node hands them on as text, the byte already
     # made U+FFFD.
