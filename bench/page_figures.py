@@ -56,7 +56,7 @@ def list_file_ms(driver, base):
         file.write((line * (size // len(line) + 1))[:size])
         file.flush()
         driver.get("about:blank")
-        driver.get(base + "#plan=")
+        driver.get(base + "#plan=&v=1,2")
         WebDriverWait(driver, 30).until(
             lambda d: d.execute_script("return document.documentElement.dataset.ready"))
         start = driver.execute_script("return performance.now()")
@@ -78,10 +78,10 @@ def main():
         figures["link_to_result_ms"] = best_mark(driver, base + "#v=2&f=141.40625",
                                                  "delartal-answered", 5)
         # The whole-band plan from its link to the frame that shows its table.
-        figures["whole_band_link_ms"] = best_mark(driver, base + "#plan=140.4%3A265.3875",
+        figures["whole_band_link_ms"] = best_mark(driver, base + "#plan=140.4%3A265.3875&v=1,2",
                                                   "delartal-drawn", 3)
         figures["million_row_link_ms"] = best_mark(
-            driver, base + "#plan=140%3A152.4999875%3A0.0000125", "delartal-answered", 3)
+            driver, base + "#plan=140%3A152.4999875%3A0.0000125&v=1,2", "delartal-answered", 3)
         figures["list_file_2mib_ms"] = list_file_ms(driver, base)
         # One keystroke: the event handled and its result laid out.
         figures["keystroke_ms"] = driver.execute_script("""
@@ -108,7 +108,7 @@ def main():
               best = Math.min(best, performance.now() - start);
             }
             return best;""")
-        driver.get(base + "#plan=")
+        driver.get(base + "#plan=&v=1,2")
         WebDriverWait(driver, 30).until(
             lambda d: d.execute_script("return document.documentElement.dataset.ready"))
         driver.execute_script("document.getElementById('plan-input').value = '140.4:265.3875'")

@@ -1,18 +1,24 @@
 'use strict';
 // Starts the page: makes the core, builds the three views over it, and keeps
-// the view on screen, its message and the link in step. The views' own
-// scripts come before this one.
+// the view on screen, its message, the radio's variant and the link in step.
+// The views' own scripts come before this one.
 
 function start(module) {
   const views = {forward: $('view-forward'), reverse: $('view-reverse'), plan: $('view-plan')};
   const messages = {forward: '', reverse: '', plan: ''};
   let current = 'forward';
+  // What the page says of the link it was opened with, before the view's own
+  // message, until the operator acts.
+  let linkNote = '';
 
   const page = {
     core: bridgeTo(module),
+    // The radio's variant, one for every view and kept on this device: a
+    // radio has one, and each view answers for it alone.
+    variant: kept.get('variant') === 2 ? 2 : 1,
     say(view, text) {
       messages[view] = text;
-      if (view === current) $('message').textContent = text;
+      if (view === current) $('message').textContent = [linkNote, text].filter(Boolean).join('\n');
     },
     // A message in the view on screen.
     tell: (text) => page.say(current, text),
@@ -22,7 +28,8 @@ function start(module) {
     },
     // A new view is a new step of the history; an edit within one replaces it.
     go(state, newStep) {
-      const link = tooLongForLink(state) ? '#plan=' : hashOf(state);
+      linkNote = '';
+      const link = hashOf(tooLongForLink(state) ? {...state, lines: ''} : state);
       if (link !== location.hash) history[newStep ? 'pushState' : 'replaceState'](null, '', link);
       show(state);
     },
@@ -33,34 +40,62 @@ function start(module) {
   const built = {};
   const view = (name) => (built[name] ??= makers[name](page));
 
+  function chooseVariant(variant) {
+    page.variant = variant;
+    kept.set('variant', variant);
+  }
+
+  // A link names the variant it was made for, and the page takes it; one
+  // that names no variant of the radio's is refused in words, and the page
+  // keeps its own.
+  function fromLink(state) {
+    if (state.unknown !== null) {
+      linkNote = `Länken anger variant ”${state.unknown.slice(0, 12)}”, som inte finns; ` +
+        `sidan visar variant ${page.variant}.`;
+    } else if (state.variant !== null) {
+      chooseVariant(state.variant);
+    }
+    const own = {...state, variant: page.variant};
+    const link = hashOf(own);
+    if (link !== location.hash && !tooLongForLink(own)) history.replaceState(null, '', link);
+    show(own);
+  }
+
   function show(state) {
     current = state.view;
+    $(`variant-${page.variant}`).checked = true;
     for (const [name, view] of Object.entries(views)) view.hidden = name !== state.view;
     for (const name of Object.keys(views)) {
       const tab = $(`tab-${name}`);
       if (name === state.view) tab.setAttribute('aria-current', 'page');
       else tab.removeAttribute('aria-current');
     }
-    view(state.view).show(state);
     // The message stands where each view's answer is read: in the frequency
     // view between the divider and the drawing.
     const place = views[state.view].querySelector('.message-place');
     if ($('message').parentNode !== place) place.append($('message'));
-    $('message').textContent = messages[state.view];
+    page.say(state.view, messages[state.view]);
+    view(state.view).show(state);
   }
 
   $('share').addEventListener('click', () => shareLink(page.tell));
-  // The tabs keep what each view holds.
+  // The tabs keep what each view holds, and the variant is the page's.
   for (const name of Object.keys(views)) {
     $(`tab-${name}`).addEventListener('click', (event) => {
       event.preventDefault();
-      if (name !== current) page.go(view(name).state(), true);
+      if (name !== current) page.go({...view(name).state(), variant: page.variant}, true);
     });
   }
-  window.addEventListener('popstate', () => show(stateOf(location.hash)));
-  window.addEventListener('hashchange', () => show(stateOf(location.hash)));
+  for (const variant of [1, 2]) {
+    $(`variant-${variant}`).addEventListener('change', () => {
+      chooseVariant(variant);
+      page.go({...view(current).state(), variant}, false);
+    });
+  }
+  window.addEventListener('popstate', () => fromLink(stateOf(location.hash)));
+  window.addEventListener('hashchange', () => fromLink(stateOf(location.hash)));
 
-  show(stateOf(location.hash));
+  fromLink(stateOf(location.hash));
   document.documentElement.dataset.ready = 'true';
   performance.mark('delartal-answered');
   requestAnimationFrame(() => performance.mark('delartal-drawn'));

@@ -1,18 +1,32 @@
 'use strict';
 // Frekvens -> dioder: the typed frequency's divider, channel, fit, drawing,
-// tick boxes for soldering and delartal's own report.
+// tick boxes for soldering and delartal's own report, for the page's variant.
 
 function forwardView(page) {
   const {core} = page;
   let drawn = -1;
 
+  // The ticks of the channel being soldered are kept on this device, so that
+  // a reload or a call away from the bench loses none, until another divider
+  // is shown.
   function showTicks(row) {
+    const channel = {variant: row.variant, divider: row.delartal};
+    const saved = kept.get('ticks');
+    const same = saved && saved.variant === channel.variant && saved.divider === channel.divider;
+    if (!same && saved) kept.set('ticks', null);
+    const ticked = new Set(same ? saved.lines : []);
     const ticks = $('ticks');
     ticks.replaceChildren(ticks.querySelector('legend'));
     for (const line of row.dioder.split(' ').filter((name) => /^[A-M]$/.test(name))) {
       const label = document.createElement('label');
       const box = document.createElement('input');
       box.type = 'checkbox';
+      box.value = line;
+      box.checked = ticked.has(line);
+      box.addEventListener('change', () => {
+        const lines = [...ticks.querySelectorAll('input:checked')].map((b) => b.value);
+        kept.set('ticks', {...channel, lines});
+      });
       label.append(box, ` ${line}`);
       ticks.append(label);
     }
@@ -29,7 +43,6 @@ function forwardView(page) {
   }
 
   function show(variant, text) {
-    $(`variant-${variant}`).checked = true;
     if ($('frequency').value !== text) $('frequency').value = text;
     if (text.trim() === '') {
       clear('');
@@ -58,13 +71,10 @@ function forwardView(page) {
     page.speak(`Delartal ${row.delartal}: ${row.dioder || 'inga dioder'}`);
   }
 
-  const state = () => ({
-    view: 'forward', variant: $('variant-2').checked ? 2 : 1, frequency: $('frequency').value});
+  const state = () => ({view: 'forward', variant: page.variant, frequency: $('frequency').value});
   $('frequency').addEventListener('input', () => page.go(state(), false));
-  $('variant-1').addEventListener('change', () => page.go(state(), false));
-  $('variant-2').addEventListener('change', () => page.go(state(), false));
   $('card-forward').addEventListener('click', () => {
-    printCards(core.card($('frequency').value, 0, $('variant-2').checked ? 2 : 1).text, page.tell);
+    printCards(core.card($('frequency').value, 0, page.variant).text, page.tell);
   });
   return {show: (s) => show(s.variant, s.frequency), state};
 }

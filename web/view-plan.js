@@ -19,9 +19,11 @@ function planView(page) {
   let planTimer = 0;
   let fileNotice = '';
   let csvUrl = '';
-  const variant = () => Number($('plan-variant').value);
+  // The page's variant, or both where the operator compares them.
+  const both = () => $('plan-both').checked;
+  const variant = () => (both() ? 0 : page.variant);
   const lines = () => held ?? $('plan-input').value;
-  const state = () => ({view: 'plan', lines: lines(), variant: variant()});
+  const state = () => ({view: 'plan', lines: lines(), variant: page.variant, both: both()});
   // Each row says in words, as its card does, that its divider does not fit
   // the matrix, and the core's notice where the frequency is not its channel.
   const withRemarks = (rows, notices) => rows.map((row, index) => ({
@@ -50,12 +52,14 @@ function planView(page) {
     return said.filter(Boolean).join('\n');
   }
 
-  function show(text, planVariant) {
+  function show(shown) {
+    const text = shown.lines;
+    const planVariant = shown.both ? 0 : shown.variant;
     // A list typed in the field stays there, whatever its length.
     const typed = $('plan-input').value === text;
     held = !typed && text.length > largestInField ? text : null;
     if (!typed) $('plan-input').value = held ? '' : text;
-    $('plan-variant').value = String(planVariant);
+    $('plan-both').checked = shown.both;
     const got = core.plan(text, planVariant, firstRows);
     fillTable($('plan'), withRemarks(got.rader, got.obs), got.obs);
     const plan = ++shownPlans;
@@ -73,7 +77,7 @@ function planView(page) {
       ? `Kanalplanen: de första ${shownRows} av ${got.antal} raderna${all}`
       : 'Kanalplanen';
     $('plan-messages').replaceChildren(...got.meddelanden.map((text) => element('li', '', text)));
-    page.say('plan', notices(got, {view: 'plan', lines: text, variant: planVariant}));
+    page.say('plan', notices(got, shown));
     page.speak(`${got.antal} ${got.antal === 1 ? 'rad' : 'rader'} i kanalplanen`);
     performance.mark('delartal-plan-shown');
   }
@@ -92,8 +96,13 @@ function planView(page) {
       page.say('plan', error.message);
       return;
     }
+    // A file with nothing in it is said to be so, and the plan on screen stays.
+    if (got.text.trim() === '') {
+      page.say('plan', `Filen ${file.name} har ingen rad; planen är som förut.`);
+      return;
+    }
     fileNotice = got.meddelanden.join('\n');
-    page.go({view: 'plan', lines: got.text, variant: variant()}, false);
+    page.go({...state(), lines: got.text}, false);
   }
 
   $('plan-file').addEventListener('change', () => {
@@ -121,12 +130,12 @@ function planView(page) {
     clearTimeout(planTimer);
     planTimer = setTimeout(() => page.go(state(), false), 150);
   });
-  $('plan-variant').addEventListener('change', () => page.go(state(), false));
+  $('plan-both').addEventListener('change', () => page.go(state(), false));
   $('csv').addEventListener('click', makeCsv);
   $('print').addEventListener('click', () => {
     const got = core.sheet(lines(), 'html', 44, variant());
     if (got.stopp) page.say('plan', got.stopp);
     else printCards(got.text, page.tell);
   });
-  return {show: (s) => show(s.lines, s.variant), state};
+  return {show, state};
 }

@@ -1,10 +1,15 @@
 'use strict';
-// Dioder -> frekvens: a board, tapped on the drawn matrix or typed, to each
-// variant's channel, divider, fit and band, in words and in a table.
+// Dioder -> frekvens: a board, tapped on the drawn matrix or typed, to its
+// channel, divider, fit and band for the page's variant, in words and in a
+// table.
 
 function reverseView(page) {
   const {core} = page;
   const toggles = [];
+
+  // The board the toggles hold, in the label row's order.
+  const tapped = () => toggles.filter((t) => t.getAttribute('aria-pressed') === 'true')
+      .map((t) => t.textContent).join(' ');
 
   function toggle(line) {
     const button = element('button', 'toggle', line);
@@ -14,9 +19,7 @@ function reverseView(page) {
     button.setAttribute('aria-label', `Linje ${line}`);
     button.addEventListener('click', () => {
       button.setAttribute('aria-pressed', String(button.getAttribute('aria-pressed') !== 'true'));
-      const board = toggles.filter((t) => t.getAttribute('aria-pressed') === 'true')
-          .map((t) => t.textContent).join(' ');
-      page.go({view: 'reverse', board}, false);
+      page.go({view: 'reverse', variant: page.variant, board: tapped()}, false);
     });
     toggles.push(button);
     return button;
@@ -41,7 +44,7 @@ function reverseView(page) {
     $('lines').append(box);
   }
 
-  // Each variant's answer first, in words, above the table.
+  // The answer first, in words, above the table.
   function summarize(rows) {
     const summary = $('reverse-summary');
     summary.replaceChildren(...rows.map((row) => {
@@ -58,22 +61,41 @@ function reverseView(page) {
         .join('. '));
   }
 
-  function show(board) {
+  // With a phone's keyboard up little of the page shows: the answer below
+  // the field is scrolled into sight, as far as the field stays in it.
+  function keepAnswerInSight() {
+    if (document.activeElement !== $('board')) return;
+    const height = window.visualViewport ? visualViewport.height : innerHeight;
+    const answer = $('reverse-summary').getBoundingClientRect();
+    const below = answer.bottom - height;
+    const room = $('board').getBoundingClientRect().top - 8;
+    if (below > 0 && room > 0) window.scrollBy(0, Math.min(below, room));
+  }
+
+  function show(board, variant) {
     if ($('board').value !== board) $('board').value = board;
-    const got = board.trim() === '' ? {rader: [], meddelanden: []} : core.reverse(board, 0);
+    const got = board.trim() === '' ? {rader: [], meddelanden: [], linjer: []} : core.reverse(board, variant);
     fillTable($('reverse'), got.rader);
     summarize(got.rader);
     $('card-reverse').hidden = got.rader.length === 0;
-    // The toggles show the board the field holds, and none where it holds none.
-    const lines = new Set(got.rader[0] ? got.rader[0].dioder.split(' ') : []);
+    // The toggles show every line the board names, also where they make no
+    // digit, so that one tap more or less mends it.
+    const lines = new Set(got.linjer);
     toggles.forEach((t) => t.setAttribute('aria-pressed', String(lines.has(t.textContent))));
     page.say('reverse', got.meddelanden.join('\n'));
+    keepAnswerInSight();
   }
 
-  const state = () => ({view: 'reverse', board: $('board').value});
+  const state = () => ({view: 'reverse', variant: page.variant, board: $('board').value});
   $('board').addEventListener('input', () => page.go(state(), false));
-  $('card-reverse').addEventListener('click', () => {
-    printCards(core.card($('board').value, 1, 0).text, page.tell);
+  $('board').addEventListener('focus', () => {
+    if (window.visualViewport) visualViewport.addEventListener('resize', keepAnswerInSight);
   });
-  return {show: (s) => show(s.board), state};
+  $('board').addEventListener('blur', () => {
+    if (window.visualViewport) visualViewport.removeEventListener('resize', keepAnswerInSight);
+  });
+  $('card-reverse').addEventListener('click', () => {
+    printCards(core.card($('board').value, 1, page.variant).text, page.tell);
+  });
+  return {show: (s) => show(s.board, s.variant), state};
 }

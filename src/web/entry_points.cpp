@@ -17,6 +17,7 @@
 #include "sheets/fit_words.hpp"
 #include "sheets/json_lines.hpp"
 #include "sheets/matrix_drawing.hpp"
+#include "terms/board.hpp"
 #include "terms/direction_hints.hpp"
 #include "terms/typed_frequency.hpp"
 
@@ -195,7 +196,13 @@ std::string forward(std::string_view typed, std::int32_t variant) {
 }
 
 std::string reverse(std::string_view board, std::int32_t variant) {
-  return closed(run("json", {"-r"}, variant, board));
+  const std::uint16_t marks = plan::read_board(board).marks;
+  std::string lines;
+  for (std::size_t mark = 0; mark < line_of_mark.size(); ++mark) {
+    if (!has_line(mark) || !is_marked(marks, mark)) continue;
+    lines += (lines.empty() ? "" : ",") + plan::json_string(line_of_mark.substr(mark, 1));
+  }
+  return run("json", {"-r"}, variant, board) + ",\"linjer\":[" + lines + "]}";
 }
 
 std::string plan(std::string_view lines, std::int32_t variant, std::int32_t most) {

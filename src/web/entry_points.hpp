@@ -37,7 +37,9 @@ std::string forward(std::string_view typed, std::int32_t variant);
 std::string drawing(std::int32_t divider);
 
 // A board as delartal-plan -r reads one: a divider, the lines with a diode
-// ("J F D M") or a pattern row. Variant 1 or 2, or 0 for both.
+// ("J F D M") or a pattern row. Variant 1 or 2, or 0 for both. Adds
+// "linjer": the lines the board names, in the label row's order, also where
+// they make no divider (["J","E","C","B"]), for the page's toggles.
 std::string reverse(std::string_view board, std::int32_t variant);
 
 // A channel plan: its lines as delartal-plan reads standard input (ranges,

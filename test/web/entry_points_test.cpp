@@ -47,9 +47,12 @@ TEST(EntryPoints, RefusalsAreDelartalPlansMessagesAsThePageShowsThem) {
   EXPECT_EQ(forward("-146", 2),
             "{\"status\":1,\"rader\":[],\"antal\":0,\"meddelanden\":[\"”-146”: variant 2 tar "
             "140.2 till 265.1875 MHz\"],\"avvisade\":1,\"rapport\":\"\",\"obs\":\"\"}");
+  // The lines it names stay, for the page's toggles to keep what was tapped.
   EXPECT_EQ(reverse("K J", 1),
             "{\"status\":1,\"rader\":[],\"antal\":0,\"meddelanden\":[\"”K J”: hundratalet K J "
-            "ger 12, inte 0–9\"],\"avvisade\":1}");
+            "ger 12, inte 0–9\"],\"avvisade\":1,\"linjer\":[\"K\",\"J\"]}");
+  EXPECT_NE(reverse("J E C B X", 1).find(",\"linjer\":[\"J\",\"E\",\"C\",\"B\"]}"),
+            std::string::npos);
   EXPECT_EQ(
       forward("J F D M", 1),
       "{\"status\":1,\"rader\":[],\"antal\":0,\"meddelanden\":[\"”J F D M”: ser ut som ett kort; "
@@ -83,7 +86,10 @@ TEST(EntryPoints, PlansKeepNamesAndMessagesAndGiveSheets) {
       << rows;
   const std::string csv = sheet(lines, "csv", ';', 1);
   // For a Swedish spreadsheet, with the byte order mark that tells it UTF-8.
-  EXPECT_NE(csv.find("\"text\":\"\xEF\xBB\xBF" "frekvens;variant;"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\"text\":\"\xEF\xBB\xBF"
+                     "frekvens;variant;"),
+            std::string::npos)
+      << csv;
   EXPECT_NE(csv.find("145,6;1;145,6000;416;"), std::string::npos) << csv;
   EXPECT_NE(csv.find("145,6000;\\\"Stugan \\\"\\\"vid\\\"\\\" sjön\\\""), std::string::npos) << csv;
   EXPECT_NE(sheet(lines, "csv", ',', 1).find("\"text\":\"frekvens,variant,"), std::string::npos);

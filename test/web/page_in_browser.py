@@ -14,21 +14,20 @@ chromium-driver, python3-selenium and poppler-utils, and axe-core from npm
 in test/web/node_modules (npm ci). Run it with Debian's /usr/bin/python3.
 Prints one line per check and a closing 'N passed, M failed'.
 """
-import base64
 import os
 import re
-import subprocess
 import sys
-import time
 import urllib.parse
 
 from local_site import serve
-from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 from page_bounds import bounded_work
+from page_cards import download_and_print, one_card_and_link, printed_cards
+from page_one_radio import board_with_keyboard_up, empty_file, one_variant, tapped_board_kept, \
+    ticks_kept
 from page_drawing import drawings_read_back
 from page_on_a_phone import first_screen, keyboard_up, plan_in_words, readable_on_a_phone, \
     share_unlike_view
@@ -71,37 +70,43 @@ def typing(driver, base):
 
 
 def tapping(driver, base):
-    open_page(driver, base + "#r=")
+    open_page(driver, base + "#r=&v=1")
     for line in "JFDM":
         driver.find_element(By.ID, f"line-{line}").click()
-    out, _ = plan_says(["-r", "-f", "csv", "J F D M"])
-    check("tapping J, F, D and M gives delartal-plan -r's rows", table(driver, "reverse")
+    out, _ = plan_says(["-r", "-v", "1", "-f", "csv", "J F D M"])
+    check("tapping J, F, D and M gives delartal-plan -r -v 1's row", table(driver, "reverse")
           == csv_rows(out, fields(driver, "reverse")), table(driver, "reverse"))
     pressed = [b.get_attribute("id") for b in driver.find_elements(By.CSS_SELECTOR, ".toggle")
                if b.get_attribute("aria-pressed") == "true"]
     check("the tapped lines are pressed", pressed == ["line-J", "line-F", "line-D", "line-M"])
     driver.find_element(By.ID, "line-F").send_keys(" ")
-    out, _ = plan_says(["-r", "-f", "csv", "J D M"])
+    out, _ = plan_says(["-r", "-v", "1", "-f", "csv", "J D M"])
     check("the keyboard toggles a line as a tap does", table(driver, "reverse") == csv_rows(out, fields(driver, "reverse")))
     board = driver.find_element(By.ID, "board")
-    for text in ["1999", "x x x x  x V x x  x V x V  x x x V", "K J", "J F D M X", "145.6"]:
+    # The toggles show the lines a typed board names, read or not.
+    for text, lines in [("1999", "L K H G D C M"), ("x x x x  x V x x  x V x V  x x x V", "J F D M"),
+                        ("K J", "K J"), ("J F D M X", "J F D M"), ("145.6", "")]:
         board.send_keys(Keys.CONTROL + "a", Keys.DELETE)
         board.send_keys(text)
-        out, err = plan_says(["-r", "-f", "csv", "--", text])
-        check(f"the typed board {text!r}: delartal-plan -r's rows and message",
+        out, err = plan_says(["-r", "-v", "1", "-f", "csv", "--", text])
+        pressed = [b.text for b in driver.find_elements(By.CSS_SELECTOR, ".toggle")
+                   if b.get_attribute("aria-pressed") == "true"]
+        check(f"the typed board {text!r}: delartal-plan -r's rows and message, "
+              f"{lines or 'no line'} pressed",
               table(driver, "reverse") == csv_rows(out, fields(driver, "reverse"))
-              and text_of(driver, "message") == page_message(err),
-              (table(driver, "reverse"), text_of(driver, "message"), err))
+              and text_of(driver, "message") == page_message(err) and pressed == lines.split(),
+              (table(driver, "reverse"), text_of(driver, "message"), err, pressed))
 
 
 def links_and_history(driver, base):
     open_page(driver, base + "#v=2&f=141.40625")
     check("a link to a frequency shows its answer", text_of(driver, "divider") == "96"
           and driver.find_element(By.ID, "variant-2").is_selected())
-    open_page(driver, base + "#r=J%20F%20D%20M")
-    check("a link to a board shows its rows", len(table(driver, "reverse")) == 2)
+    open_page(driver, base + "#r=J%20F%20D%20M&v=2")
+    check("a link to a board shows its row for the link's variant",
+          [row[1] for row in table(driver, "reverse")] == ["2"], table(driver, "reverse"))
     lines = "145.600 SK0RK repeater\n145.78;Hemma\nabc\n"
-    open_page(driver, base + "#plan=" + urllib.parse.quote(lines))
+    open_page(driver, base + "#plan=" + urllib.parse.quote(lines) + "&v=1,2")
     out, err = plan_says(["-f", "csv"], lines.encode())
     check("a link to a plan shows its table and messages",
           table(driver, "plan") == csv_rows(out, fields(driver, "plan"))
@@ -115,68 +120,6 @@ def links_and_history(driver, base):
     check("and back again to the plan", driver.find_element(By.ID, "view-plan").is_displayed())
 
 
-def download_and_print(driver, base, downloads):
-    lines = "145.600 SK0RK repeater\n145:145.05\n146.03125;Halvsteg\n"
-    open_page(driver, base + "#plan=" + urllib.parse.quote(lines))
-    driver.find_element(By.CSS_SELECTOR, "#delimiter option[value=';']").click()
-    driver.find_element(By.ID, "csv").click()
-    path = os.path.join(downloads, "kanalplan.csv")
-    for _ in range(100):
-        if os.path.exists(path):
-            break
-        time.sleep(0.1)
-    out, _ = plan_says(["-f", "csv", "-d", ";", "--decimal-comma"], lines.encode())
-    with open(path, "rb") as file:
-        got = file.read()
-    check("the downloaded ';' CSV is delartal-plan -d ';' --decimal-comma's, byte for byte",
-          got == out.encode(), got[:200])
-    cards, _ = plan_says(["-f", "html"], lines.encode())
-    printed_cards(driver, "print", "kort", cards, ["SK0RK repeater", "Kanal 146.0375 MHz",
-                                                   "145.6000 MHz · variant 1",
-                                                   "145.6000 MHz · variant 2"])
-
-
-def printed_cards(driver, button, name, cards, words_wanted):
-    """What the user gets from a print button: a page of its own with the
-    cards, as delartal-plan -f html gives them, and the browser's printing of
-    it under way. That page is then printed to PDF by the same engine, three
-    cards a page."""
-    page = driver.current_window_handle
-    before = set(driver.window_handles)
-    driver.find_element(By.ID, button).click()
-    WebDriverWait(driver, 10).until(lambda d: len(d.window_handles) > len(before))
-    driver.switch_to.window((set(driver.window_handles) - before).pop())
-    count = cards.count('<section class="card">')
-    shown = driver.execute_script("return document.querySelectorAll('section.card').length")
-    html = driver.execute_script("return document.documentElement.outerHTML")
-    try:
-        driver.execute_cdp_cmd("Page.printToPDF", {})
-        printing = False
-    except WebDriverException as error:
-        printing = "already being printed" in str(error)
-    driver.close()
-    driver.switch_to.window(page)
-    sheet = os.path.abspath(os.path.join(OUT, name + ".html"))
-    with open(sheet, "w", encoding="utf-8") as file:
-        file.write("<!DOCTYPE html>\n" + html)
-    driver.switch_to.new_window("tab")
-    driver.get("file://" + sheet)
-    pdf = os.path.join(OUT, name + ".pdf")
-    printed = driver.execute_cdp_cmd("Page.printToPDF", {"paperWidth": 8.27, "paperHeight": 11.69,
-                                                         "preferCSSPageSize": True})
-    with open(pdf, "wb") as file:
-        file.write(base64.b64decode(printed["data"]))
-    driver.save_screenshot(os.path.join(OUT, name + ".png"))
-    driver.close()
-    driver.switch_to.window(page)
-    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
-    words = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
-    check(f"{button}: {count} cards on a page of their own, being printed; to PDF three a page",
-          shown == count and printing and re.search(rf"^Pages:\s+{-(-count // 3)}$", info, re.M)
-          and all(word in words for word in words_wanted), (shown, count, printing, info,
-                                                            words[:300]))
-
-
 def channel_lists(driver, base):
     """A list opened from a file, or dropped on the text, as delartal-plan reads
     it from standard input; the link holds it, unless it grows too long."""
@@ -185,7 +128,7 @@ def channel_lists(driver, base):
     path = os.path.abspath(os.path.join(OUT, "export.csv"))
     with open(path, "wb") as file:
         file.write(export)
-    open_page(driver, base + "#plan=")
+    open_page(driver, base + "#plan=&v=1,2")
     driver.find_element(By.ID, "plan-file").send_keys(path)
     WebDriverWait(driver, 10).until(lambda d: len(table(d, "plan")) == 4)
     out, err = plan_says(["-f", "csv"], export)
@@ -194,7 +137,7 @@ def channel_lists(driver, base):
     link = urllib.parse.unquote(driver.execute_script("return location.hash"))
     check("a list opened from a file: delartal-plan's rows, its text in the field and the link",
           table(driver, "plan") == csv_rows(out, fields(driver, "plan"))
-          and lines == text.replace("\r\n", "\n") and link == "#plan=" + text,
+          and lines == text.replace("\r\n", "\n") and link == "#plan=" + text + "&v=1,2",
           (table(driver, "plan"), lines, link))
     check("a list in Windows-1252: delartal-plan's notice", text_of(driver, "message")
           .startswith(page_message(err)), (text_of(driver, "message"), err))
@@ -214,22 +157,23 @@ def channel_lists(driver, base):
                           "area.dispatchEvent(new Event('input'));", many)
     WebDriverWait(driver, 10).until(lambda d: "för lång för en länk" in text_of(d, "message"))
     check("a list too long for a link: said, and no link made",
-          driver.execute_script("return location.hash") == "#plan=", text_of(driver, "message"))
+          driver.execute_script("return location.hash") == "#plan=&v=1,2",
+          text_of(driver, "message"))
 
 
 def answers_first(driver, base):
-    """Each view's answer in words: the reverse summary per variant, the
-    result heard once, the toggles that match the field, the plan's variant."""
-    open_page(driver, base + "#r=J%20F%20D%20M")
+    """Each view's answer in words: the reverse summary for the variant, the
+    result heard once, the toggles that match the field, the plan's variants."""
+    open_page(driver, base + "#r=J%20F%20D%20M&v=1")
     summary = text_of(driver, "reverse-summary")
-    check("the reverse summary: each variant's channel, divider, fit and band, in words",
+    check("the reverse summary: the variant's channel, divider, fit and band, in words, and "
+          "nothing of the other variant",
           all(part in summary for part in [
               "Variant 1", "Kanal 146.0375 MHz", "Delartal 451, ryms i matrisen",
-              "Från 146.03125 till 146.04375 MHz", "Variant 2", "Kanal 145.8375 MHz",
-              "Från 145.83125 till 145.84373 MHz"]), summary)
+              "Från 146.03125 till 146.04375 MHz"]) and "Variant 2" not in summary
+          and "145.8375" not in summary, summary)
     check("the summary is heard once through the status region", text_of(driver, "result-status")
-          == "Variant 1: kanal 146.0375 MHz, delartal 451. Variant 2: kanal 145.8375 MHz, "
-          "delartal 451", text_of(driver, "result-status"))
+          == "Variant 1: kanal 146.0375 MHz, delartal 451", text_of(driver, "result-status"))
     board = driver.find_element(By.ID, "board")
     for text in ["146.0375", "10000"]:
         board.send_keys(Keys.CONTROL + "a", Keys.DELETE)
@@ -242,44 +186,24 @@ def answers_first(driver, base):
           text_of(driver, "result-status") == "Delartal 416: J D B A",
           text_of(driver, "result-status"))
     lines = "145.600 SK0RK\n300\nabc\n145.78;Hemma\n100:101\n"
-    open_page(driver, base + "#plan=" + urllib.parse.quote(lines))
+    open_page(driver, base + "#plan=" + urllib.parse.quote(lines) + "&v=1,2")
     check("a line refused for both variants counts once", text_of(driver, "message")
           == "3 rader gav inget; se listan.", text_of(driver, "message"))
-    driver.find_element(By.CSS_SELECTOR, "#plan-variant option[value='1']").click()
+    driver.find_element(By.ID, "plan-both").click()
     out, _ = plan_says(["-f", "csv", "-v", "1"], lines.encode())
-    check("the plan's variant: its rows only, and v=1 in the link",
+    check("comparing no more: the page's variant's rows only, and v=1 in the link",
           table(driver, "plan") == csv_rows(out, fields(driver, "plan"))
           and driver.execute_script("return location.hash").endswith("&v=1"),
           driver.execute_script("return location.hash"))
     open_page(driver, base + "#plan=" + urllib.parse.quote(lines) + "&v=2")
-    check("a link with v=2 opens the plan with variant 2",
-          driver.find_element(By.ID, "plan-variant").get_attribute("value") == "2"
+    check("a link with v=2 opens the plan with variant 2 alone",
+          not driver.find_element(By.ID, "plan-both").is_selected()
+          and driver.find_element(By.ID, "variant-2").is_selected()
           and {row[fields(driver, "plan").index("variant")] for row in table(driver, "plan")}
           == {"2"})
     marked = driver.find_elements(By.CSS_SELECTOR, "#plan tr.off-channel td[data-field=kanal]")
     check("a row whose frequency is not its channel is marked", [m.text for m in marked]
           == ["145.7750"], [m.text for m in marked])
-
-
-def one_card_and_link(driver, base):
-    open_page(driver, base + "#v=1&f=145.78")
-    cards, _ = plan_says(["-f", "html", "-v", "1", "145.78"])
-    printed_cards(driver, "card-forward", "kort-framat", cards,
-                  ["145.7800 MHz · variant 1", "Kanal 145.7750 MHz", "Delartal"])
-    open_page(driver, base + "#r=J%20F%20D%20M")
-    cards, _ = plan_says(["-f", "html", "-r", "J F D M"])
-    printed_cards(driver, "card-reverse", "kort-bakat", cards,
-                  ["146.0375 MHz · variant 1", "145.8375 MHz · variant 2"])
-    driver.execute_cdp_cmd("Browser.grantPermissions", {
-        "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
-    driver.find_element(By.ID, "share").click()
-    WebDriverWait(driver, 10).until(lambda d: text_of(d, "message") != "")
-    copied = driver.execute_async_script(
-        "const done = arguments[arguments.length - 1];"
-        "navigator.clipboard.readText().then(done, (e) => done('failed: ' + e));")
-    check("Dela länk without a share sheet copies the view's link, and says so",
-          copied == driver.current_url and text_of(driver, "message") == "Länken är kopierad.",
-          (copied, text_of(driver, "message")))
 
 
 def offline(driver, base):
@@ -376,6 +300,11 @@ def main():
         channel_lists(driver, base)
         bounded_work(driver, base)
         answers_first(driver, base)
+        one_variant(driver, base)
+        tapped_board_kept(driver, base)
+        ticks_kept(driver, base)
+        empty_file(driver, base)
+        board_with_keyboard_up(driver, base)
         one_card_and_link(driver, base)
         readable_on_a_phone(driver, base)
         first_screen(driver, base)
