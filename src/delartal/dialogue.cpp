@@ -1,13 +1,13 @@
-#include "dialogue.hpp"
+#include "delartal/dialogue.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
-#include "channel.hpp"
-#include "matrix_report.hpp"
-#include "read_float.hpp"
-#include "read_integer.hpp"
+#include "core/radio/channel.hpp"
+#include "core/reading/read_float.hpp"
+#include "core/reading/read_integer.hpp"
+#include "core/report/matrix_report.hpp"
 
 namespace delartal {
 namespace {

@@ -2,8 +2,8 @@
 // frequency, the report and the closing prompt.
 #pragma once
 
-#include "input.hpp"
-#include "output.hpp"
+#include "core/io/input.hpp"
+#include "core/io/output.hpp"
 
 namespace delartal {
 

@@ -3,9 +3,9 @@
 // input and writes the divider and its diode patterns to standard output.
 #include <cstdio>
 
-#include "dialogue.hpp"
-#include "input.hpp"
-#include "output.hpp"
+#include "core/io/input.hpp"
+#include "core/io/output.hpp"
+#include "delartal/dialogue.hpp"
 
 int main() {
   delartal::FileSource in(stdin);

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "input.hpp"
-#include "output.hpp"
-#include "run/plan.hpp"
+#include "core/io/input.hpp"
+#include "core/io/output.hpp"
+#include "plan/run/plan.hpp"
 
 namespace {
 

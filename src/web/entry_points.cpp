@@ -1,4 +1,4 @@
-#include "entry_points.hpp"
+#include "web/entry_points.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,20 +6,20 @@
 #include <utility>
 #include <vector>
 
-#include "channel.hpp"
-#include "input.hpp"
-#include "lists/list_text.hpp"
-#include "matrix_lines.hpp"
-#include "matrix_report.hpp"
-#include "output.hpp"
-#include "run/messages.hpp"
-#include "run/plan.hpp"
-#include "sheets/fit_words.hpp"
-#include "sheets/json_lines.hpp"
-#include "sheets/matrix_drawing.hpp"
-#include "terms/board.hpp"
-#include "terms/direction_hints.hpp"
-#include "terms/typed_frequency.hpp"
+#include "core/io/input.hpp"
+#include "core/io/output.hpp"
+#include "core/radio/channel.hpp"
+#include "core/radio/matrix_lines.hpp"
+#include "core/report/matrix_report.hpp"
+#include "plan/lists/list_text.hpp"
+#include "plan/run/messages.hpp"
+#include "plan/run/plan.hpp"
+#include "plan/sheets/fit_words.hpp"
+#include "plan/sheets/json_lines.hpp"
+#include "plan/sheets/matrix_drawing.hpp"
+#include "plan/terms/board.hpp"
+#include "plan/terms/direction_hints.hpp"
+#include "plan/terms/typed_frequency.hpp"
 
 namespace delartal::web {
 namespace {

@@ -2,7 +2,7 @@
 // call with UTF-8 texts. Each result stays valid until the next call.
 #include <string>
 
-#include "entry_points.hpp"
+#include "web/entry_points.hpp"
 
 namespace {
 

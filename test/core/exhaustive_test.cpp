@@ -13,12 +13,12 @@
 #include <ostream>
 #include <string>
 
-#include "exact_arith.hpp"
-#include "float_bits.hpp"
-#include "read_float.hpp"
-#include "reference_divider.hpp"
-#include "reference_read.hpp"
-#include "support.hpp"
+#include "core/exact/exact_arith.hpp"
+#include "core/exact/float_bits.hpp"
+#include "core/reading/read_float.hpp"
+#include "core/support.hpp"
+#include "reference/reference_divider.hpp"
+#include "reference/reference_read.hpp"
 
 namespace delartal::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "input.hpp"
-#include "output.hpp"
+#include "core/io/input.hpp"
+#include "core/io/output.hpp"
 
 namespace delartal::test {
 

@@ -1,4 +1,4 @@
-#include "dialogue.hpp"
+#include "delartal/dialogue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "dialogue_text.hpp"
-#include "report_text.hpp"
-#include "support.hpp"
+#include "core/report_text.hpp"
+#include "core/support.hpp"
+#include "delartal/dialogue_text.hpp"
 
 namespace delartal::test {
 namespace {

@@ -1,8 +1,8 @@
 // Replays the fuzzer's seed corpus and every input it once found failing.
 #include <gtest/gtest.h>
 
-#include "dialogue_check.hpp"
-#include "replay.hpp"
+#include "fuzz/dialogue_check.hpp"
+#include "fuzz/replay.hpp"
 
 namespace delartal::test {
 namespace {

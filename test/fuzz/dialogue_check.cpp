@@ -1,8 +1,8 @@
-#include "dialogue_check.hpp"
+#include "fuzz/dialogue_check.hpp"
 
-#include "dialogue.hpp"
-#include "reference_dialogue.hpp"
-#include "support.hpp"
+#include "core/support.hpp"
+#include "delartal/dialogue.hpp"
+#include "reference/reference_dialogue.hpp"
 
 namespace delartal::test {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue_check.hpp"
+#include "fuzz/dialogue_check.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);

@@ -1,4 +1,4 @@
-#include "list_entries.hpp"
+#include "fuzz/list_entries.hpp"
 
 #include <algorithm>
 #include <cctype>

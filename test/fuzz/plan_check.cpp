@@ -1,4 +1,4 @@
-#include "plan_check.hpp"
+#include "fuzz/plan_check.hpp"
 
 #include <array>
 #include <cctype>
@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "list_entries.hpp"
-#include "lists/list_line.hpp"
-#include "read_back.hpp"
-#include "reference_divider.hpp"
-#include "reference_read.hpp"
-#include "reference_text.hpp"
-#include "run/plan.hpp"
-#include "support.hpp"
-#include "terms/decimal_range.hpp"
+#include "core/support.hpp"
+#include "fuzz/list_entries.hpp"
+#include "fuzz/read_back.hpp"
+#include "plan/lists/list_line.hpp"
+#include "plan/run/plan.hpp"
+#include "plan/terms/decimal_range.hpp"
+#include "reference/reference_divider.hpp"
+#include "reference/reference_read.hpp"
+#include "reference/reference_text.hpp"
 
 namespace delartal::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "read_back.hpp"
+#include "fuzz/read_back.hpp"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "big_uint.hpp"
+#include "reference/big_uint.hpp"
 
 #include <algorithm>
 #include <cassert>

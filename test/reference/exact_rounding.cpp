@@ -1,4 +1,4 @@
-#include "exact_rounding.hpp"
+#include "reference/exact_rounding.hpp"
 
 #include <algorithm>
 #include <cassert>

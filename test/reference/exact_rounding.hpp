@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "big_uint.hpp"
+#include "reference/big_uint.hpp"
 
 namespace delartal::reference {
 

@@ -1,13 +1,13 @@
-#include "reference_dialogue.hpp"
+#include "reference/reference_dialogue.hpp"
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-#include "dialogue_text.hpp"
-#include "reference_divider.hpp"
-#include "reference_read.hpp"
-#include "reference_text.hpp"
+#include "delartal/dialogue_text.hpp"
+#include "reference/reference_divider.hpp"
+#include "reference/reference_read.hpp"
+#include "reference/reference_text.hpp"
 
 namespace delartal::reference {
 namespace {

@@ -1,12 +1,12 @@
-#include "reference_divider.hpp"
+#include "reference/reference_divider.hpp"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
 
-#include "big_uint.hpp"
-#include "exact_rounding.hpp"
+#include "reference/big_uint.hpp"
+#include "reference/exact_rounding.hpp"
 
 namespace delartal::reference {
 namespace {

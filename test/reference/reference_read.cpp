@@ -1,9 +1,9 @@
-#include "reference_read.hpp"
+#include "reference/reference_read.hpp"
 
 #include <algorithm>
 
-#include "big_uint.hpp"
-#include "exact_rounding.hpp"
+#include "reference/big_uint.hpp"
+#include "reference/exact_rounding.hpp"
 
 namespace delartal::reference {
 namespace {

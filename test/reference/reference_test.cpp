@@ -8,12 +8,12 @@
 #include <random>
 #include <string>
 
-#include "big_uint.hpp"
-#include "dialogue_text.hpp"
-#include "reference_dialogue.hpp"
-#include "reference_divider.hpp"
-#include "reference_read.hpp"
-#include "report_text.hpp"
+#include "core/report_text.hpp"
+#include "delartal/dialogue_text.hpp"
+#include "reference/big_uint.hpp"
+#include "reference/reference_dialogue.hpp"
+#include "reference/reference_divider.hpp"
+#include "reference/reference_read.hpp"
 
 namespace delartal::test {
 namespace {

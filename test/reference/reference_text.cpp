@@ -1,4 +1,4 @@
-#include "reference_text.hpp"
+#include "reference/reference_text.hpp"
 
 namespace delartal::reference {
 

@@ -1,7 +1,7 @@
 // The entry points' results, whole, for the cases the page leans on: the
 // exhaustive comparison with the built programs runs under node, through the
 // WebAssembly module (page_entry_points.mjs).
-#include "entry_points.hpp"
+#include "web/entry_points.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
-#include "lists/channel_list.hpp"
+#include "plan/lists/channel_list.hpp"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "lists/csv_records.hpp"
-#include "lists/input_lines.hpp"
-#include "lists/list_header.hpp"
-#include "lists/list_line.hpp"
-#include "lists/list_text.hpp"
-#include "terms/board.hpp"
-#include "terms/decimal_range.hpp"
-#include "text/blanks.hpp"
-#include "text/printable.hpp"
+#include "plan/lists/csv_records.hpp"
+#include "plan/lists/input_lines.hpp"
+#include "plan/lists/list_header.hpp"
+#include "plan/lists/list_line.hpp"
+#include "plan/lists/list_text.hpp"
+#include "plan/terms/board.hpp"
+#include "plan/terms/decimal_range.hpp"
+#include "plan/text/blanks.hpp"
+#include "plan/text/printable.hpp"
 
 namespace delartal::plan {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "input.hpp"
+#include "core/io/input.hpp"
 
 namespace delartal::plan {
 

@@ -1,7 +1,7 @@
-#include "lists/csv_records.hpp"
+#include "plan/lists/csv_records.hpp"
 
-#include "lists/input_lines.hpp"
-#include "text/blanks.hpp"
+#include "plan/lists/input_lines.hpp"
+#include "plan/text/blanks.hpp"
 
 namespace delartal::plan {
 namespace {

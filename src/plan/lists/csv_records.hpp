@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "input.hpp"
+#include "core/io/input.hpp"
 
 namespace delartal::plan {
 

@@ -1,4 +1,4 @@
-#include "lists/input_lines.hpp"
+#include "plan/lists/input_lines.hpp"
 
 #include <string_view>
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "input.hpp"
+#include "core/io/input.hpp"
 
 namespace delartal::plan {
 

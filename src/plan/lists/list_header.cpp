@@ -1,15 +1,15 @@
-#include "lists/list_header.hpp"
+#include "plan/lists/list_header.hpp"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
 
-#include "lists/csv_records.hpp"
-#include "terms/board.hpp"
-#include "terms/decimal_range.hpp"
-#include "text/ascii.hpp"
-#include "text/blanks.hpp"
+#include "plan/lists/csv_records.hpp"
+#include "plan/terms/board.hpp"
+#include "plan/terms/decimal_range.hpp"
+#include "plan/text/ascii.hpp"
+#include "plan/text/blanks.hpp"
 
 namespace delartal::plan {
 namespace {

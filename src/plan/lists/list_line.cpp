@@ -1,11 +1,11 @@
-#include "lists/list_line.hpp"
+#include "plan/lists/list_line.hpp"
 
 #include <algorithm>
 
-#include "terms/decimal_range.hpp"
-#include "terms/typed_frequency.hpp"
-#include "text/ascii.hpp"
-#include "text/blanks.hpp"
+#include "plan/terms/decimal_range.hpp"
+#include "plan/terms/typed_frequency.hpp"
+#include "plan/text/ascii.hpp"
+#include "plan/text/blanks.hpp"
 
 namespace delartal::plan {
 namespace {

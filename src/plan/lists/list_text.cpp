@@ -1,8 +1,8 @@
-#include "lists/list_text.hpp"
+#include "plan/lists/list_text.hpp"
 
 #include <string_view>
 
-#include "text/utf8.hpp"
+#include "plan/text/utf8.hpp"
 
 namespace delartal::plan {
 

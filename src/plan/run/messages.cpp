@@ -1,6 +1,6 @@
-#include "run/messages.hpp"
+#include "plan/run/messages.hpp"
 
-#include "channel.hpp"
+#include "core/radio/channel.hpp"
 
 namespace delartal::plan {
 

@@ -1,8 +1,8 @@
-#include "run/options.hpp"
+#include "plan/run/options.hpp"
 
 #include <array>
 
-#include "text/printable.hpp"
+#include "plan/text/printable.hpp"
 
 namespace delartal::plan {
 namespace {

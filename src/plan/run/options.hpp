@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sheets/sheet_style.hpp"
+#include "plan/sheets/sheet_style.hpp"
 
 namespace delartal::plan {
 

@@ -1,4 +1,4 @@
-#include "run/plan.hpp"
+#include "plan/run/plan.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "channel.hpp"
-#include "lists/channel_list.hpp"
-#include "matrix_report.hpp"
-#include "run/help_text.hpp"
-#include "run/messages.hpp"
-#include "run/options.hpp"
-#include "sheets/sheet.hpp"
-#include "terms/board.hpp"
-#include "terms/decimal_range.hpp"
-#include "terms/direction_hints.hpp"
-#include "terms/range_band.hpp"
-#include "terms/typed_frequency.hpp"
-#include "text/printable.hpp"
+#include "core/radio/channel.hpp"
+#include "core/report/matrix_report.hpp"
+#include "plan/lists/channel_list.hpp"
+#include "plan/run/help_text.hpp"
+#include "plan/run/messages.hpp"
+#include "plan/run/options.hpp"
+#include "plan/sheets/sheet.hpp"
+#include "plan/terms/board.hpp"
+#include "plan/terms/decimal_range.hpp"
+#include "plan/terms/direction_hints.hpp"
+#include "plan/terms/range_band.hpp"
+#include "plan/terms/typed_frequency.hpp"
+#include "plan/text/printable.hpp"
 
 #ifndef DELARTAL_VERSION
 #error "DELARTAL_VERSION must name the version"

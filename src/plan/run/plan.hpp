@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "input.hpp"
-#include "output.hpp"
+#include "core/io/input.hpp"
+#include "core/io/output.hpp"
 
 namespace delartal::plan {
 

@@ -1,10 +1,10 @@
-#include "sheets/csv_sheet.hpp"
+#include "plan/sheets/csv_sheet.hpp"
 
 #include <algorithm>
 #include <string_view>
 
-#include "sheets/row_fields.hpp"
-#include "text/printable.hpp"
+#include "plan/sheets/row_fields.hpp"
+#include "plan/text/printable.hpp"
 
 namespace delartal::plan {
 namespace {

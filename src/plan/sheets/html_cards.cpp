@@ -1,14 +1,14 @@
-#include "sheets/html_cards.hpp"
+#include "plan/sheets/html_cards.hpp"
 
 #include <cstddef>
 
-#include "channel.hpp"
-#include "format_fixed.hpp"
-#include "matrix_report.hpp"
-#include "sheets/fit_words.hpp"
-#include "sheets/matrix_drawing.hpp"
-#include "terms/band.hpp"
-#include "text/printable.hpp"
+#include "core/exact/format_fixed.hpp"
+#include "core/radio/channel.hpp"
+#include "core/report/matrix_report.hpp"
+#include "plan/sheets/fit_words.hpp"
+#include "plan/sheets/matrix_drawing.hpp"
+#include "plan/terms/band.hpp"
+#include "plan/text/printable.hpp"
 
 namespace delartal::plan {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "sheets/rows.hpp"
+#include "plan/sheets/rows.hpp"
 
 namespace delartal::plan {
 

@@ -1,7 +1,7 @@
-#include "sheets/json_lines.hpp"
+#include "plan/sheets/json_lines.hpp"
 
-#include "sheets/row_fields.hpp"
-#include "text/utf8.hpp"
+#include "plan/sheets/row_fields.hpp"
+#include "plan/text/utf8.hpp"
 
 namespace delartal::plan {
 namespace {

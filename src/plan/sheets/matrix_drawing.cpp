@@ -1,9 +1,9 @@
-#include "sheets/matrix_drawing.hpp"
+#include "plan/sheets/matrix_drawing.hpp"
 
 #include <cstddef>
 
-#include "matrix_lines.hpp"
-#include "matrix_report.hpp"
+#include "core/radio/matrix_lines.hpp"
+#include "core/report/matrix_report.hpp"
 
 namespace delartal::plan {
 namespace {

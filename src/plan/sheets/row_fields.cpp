@@ -1,13 +1,13 @@
-#include "sheets/row_fields.hpp"
+#include "plan/sheets/row_fields.hpp"
 
 #include <utility>
 
-#include "channel.hpp"
-#include "format_fixed.hpp"
-#include "iaru_channel.hpp"
-#include "matrix_lines.hpp"
-#include "matrix_report.hpp"
-#include "terms/band.hpp"
+#include "core/exact/format_fixed.hpp"
+#include "core/radio/channel.hpp"
+#include "core/radio/iaru_channel.hpp"
+#include "core/radio/matrix_lines.hpp"
+#include "core/report/matrix_report.hpp"
+#include "plan/terms/band.hpp"
 
 namespace delartal::plan {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "terms/band.hpp"
+#include "plan/terms/band.hpp"
 
 namespace delartal::plan {
 

@@ -1,9 +1,9 @@
-#include "sheets/sheet.hpp"
+#include "plan/sheets/sheet.hpp"
 
-#include "sheets/csv_sheet.hpp"
-#include "sheets/html_cards.hpp"
-#include "sheets/json_lines.hpp"
-#include "sheets/text_table.hpp"
+#include "plan/sheets/csv_sheet.hpp"
+#include "plan/sheets/html_cards.hpp"
+#include "plan/sheets/json_lines.hpp"
+#include "plan/sheets/text_table.hpp"
 
 namespace delartal::plan {
 

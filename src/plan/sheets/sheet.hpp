@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "sheets/rows.hpp"
-#include "sheets/sheet_style.hpp"
+#include "plan/sheets/rows.hpp"
+#include "plan/sheets/sheet_style.hpp"
 
 namespace delartal::plan {
 

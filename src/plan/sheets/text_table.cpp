@@ -1,14 +1,14 @@
-#include "sheets/text_table.hpp"
+#include "plan/sheets/text_table.hpp"
 
 #include <cstddef>
 
-#include "channel.hpp"
-#include "format_fixed.hpp"
-#include "iaru_channel.hpp"
-#include "matrix_lines.hpp"
-#include "matrix_report.hpp"
-#include "terms/band.hpp"
-#include "text/printable.hpp"
+#include "core/exact/format_fixed.hpp"
+#include "core/radio/channel.hpp"
+#include "core/radio/iaru_channel.hpp"
+#include "core/radio/matrix_lines.hpp"
+#include "core/report/matrix_report.hpp"
+#include "plan/terms/band.hpp"
+#include "plan/text/printable.hpp"
 
 namespace delartal::plan {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "sheets/rows.hpp"
+#include "plan/sheets/rows.hpp"
 
 namespace delartal::plan {
 

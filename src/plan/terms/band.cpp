@@ -1,13 +1,13 @@
-#include "terms/band.hpp"
+#include "plan/terms/band.hpp"
 
 #include <cmath>
 #include <string_view>
 
-#include "decimal_text.hpp"
-#include "float_bits.hpp"
-#include "input.hpp"
-#include "matrix_report.hpp"
-#include "read_float.hpp"
+#include "core/exact/decimal_text.hpp"
+#include "core/exact/float_bits.hpp"
+#include "core/io/input.hpp"
+#include "core/reading/read_float.hpp"
+#include "core/report/matrix_report.hpp"
 
 namespace delartal::plan {
 namespace {

@@ -1,14 +1,14 @@
-#include "terms/board.hpp"
+#include "plan/terms/board.hpp"
 
 #include <cstddef>
 
-#include "matrix_lines.hpp"
-#include "terms/direction_hints.hpp"
-#include "terms/typed_frequency.hpp"
-#include "text/ascii.hpp"
-#include "text/blanks.hpp"
-#include "text/printable.hpp"
-#include "text/utf8.hpp"
+#include "core/radio/matrix_lines.hpp"
+#include "plan/terms/direction_hints.hpp"
+#include "plan/terms/typed_frequency.hpp"
+#include "plan/text/ascii.hpp"
+#include "plan/text/blanks.hpp"
+#include "plan/text/printable.hpp"
+#include "plan/text/utf8.hpp"
 
 namespace delartal::plan {
 namespace {

@@ -1,11 +1,11 @@
-#include "terms/decimal_range.hpp"
+#include "plan/terms/decimal_range.hpp"
 
 #include <algorithm>
 
-#include "decimal_text.hpp"
-#include "terms/typed_frequency.hpp"
-#include "text/ascii.hpp"
-#include "text/blanks.hpp"
+#include "core/exact/decimal_text.hpp"
+#include "plan/terms/typed_frequency.hpp"
+#include "plan/text/ascii.hpp"
+#include "plan/text/blanks.hpp"
 
 namespace delartal::plan {
 namespace {

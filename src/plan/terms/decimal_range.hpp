@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "text_buffer.hpp"
+#include "core/exact/text_buffer.hpp"
 
 namespace delartal::plan {
 

@@ -1,10 +1,10 @@
-#include "terms/range_band.hpp"
+#include "plan/terms/range_band.hpp"
 
 #include <limits>
 #include <optional>
 
-#include "matrix_report.hpp"
-#include "terms/typed_frequency.hpp"
+#include "core/report/matrix_report.hpp"
+#include "plan/terms/typed_frequency.hpp"
 
 namespace delartal::plan {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "terms/decimal_range.hpp"
+#include "plan/terms/decimal_range.hpp"
 
 namespace delartal::plan {
 

@@ -1,12 +1,12 @@
-#include "terms/typed_frequency.hpp"
+#include "plan/terms/typed_frequency.hpp"
 
 #include <algorithm>
 
-#include "iaru_channel.hpp"
-#include "input.hpp"
-#include "read_float.hpp"
-#include "text/ascii.hpp"
-#include "text/blanks.hpp"
+#include "core/io/input.hpp"
+#include "core/radio/iaru_channel.hpp"
+#include "core/reading/read_float.hpp"
+#include "plan/text/ascii.hpp"
+#include "plan/text/blanks.hpp"
 
 namespace delartal::plan {
 

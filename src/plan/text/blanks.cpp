@@ -1,4 +1,4 @@
-#include "text/blanks.hpp"
+#include "plan/text/blanks.hpp"
 
 namespace delartal::plan {
 

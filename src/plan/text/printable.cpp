@@ -1,9 +1,9 @@
-#include "text/printable.hpp"
+#include "plan/text/printable.hpp"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "text/utf8.hpp"
+#include "plan/text/utf8.hpp"
 
 namespace delartal::plan {
 namespace {

@@ -1,4 +1,4 @@
-#include "text/utf8.hpp"
+#include "plan/text/utf8.hpp"
 
 #include <array>
 #include <cstdint>

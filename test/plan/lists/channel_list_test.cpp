@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "run/plan.hpp"
-#include "support.hpp"
+#include "core/support.hpp"
+#include "plan/run/plan.hpp"
 
 namespace delartal::plan {
 namespace {

@@ -1,11 +1,11 @@
-#include "lists/csv_records.hpp"
+#include "plan/lists/csv_records.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "lists/list_header.hpp"
+#include "plan/lists/list_header.hpp"
 
 namespace delartal::plan {
 namespace {

@@ -1,4 +1,4 @@
-#include "lists/list_line.hpp"
+#include "plan/lists/list_line.hpp"
 
 #include <gtest/gtest.h>
 

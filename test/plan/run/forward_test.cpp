@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "dialogue.hpp"
-#include "reference_divider.hpp"
-#include "reference_read.hpp"
-#include "run/plan.hpp"
-#include "support.hpp"
+#include "core/support.hpp"
+#include "delartal/dialogue.hpp"
+#include "plan/run/plan.hpp"
+#include "reference/reference_divider.hpp"
+#include "reference/reference_read.hpp"
 
 namespace delartal::plan {
 namespace {

@@ -1,8 +1,8 @@
 // Replays the plan fuzzer's seed corpus and any input it once found failing.
 #include <gtest/gtest.h>
 
-#include "plan_check.hpp"
-#include "replay.hpp"
+#include "fuzz/plan_check.hpp"
+#include "fuzz/replay.hpp"
 
 namespace delartal::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "run/options.hpp"
+#include "plan/run/options.hpp"
 
 #include <gtest/gtest.h>
 

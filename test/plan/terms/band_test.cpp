@@ -1,7 +1,7 @@
 // The band of every divider, for both variants, checked against the exact
 // reference: its ends read back as themselves and give the divider, the
 // floats just outside do not, and no shorter text would have done.
-#include "terms/band.hpp"
+#include "plan/terms/band.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "reference_divider.hpp"
-#include "reference_read.hpp"
+#include "reference/reference_divider.hpp"
+#include "reference/reference_read.hpp"
 
 namespace delartal::plan {
 namespace {

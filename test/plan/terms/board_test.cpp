@@ -1,4 +1,4 @@
-#include "terms/board.hpp"
+#include "plan/terms/board.hpp"
 
 #include <gtest/gtest.h>
 

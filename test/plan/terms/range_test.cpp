@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "terms/decimal_range.hpp"
-#include "terms/typed_frequency.hpp"
+#include "plan/terms/decimal_range.hpp"
+#include "plan/terms/typed_frequency.hpp"
 
 namespace delartal::plan {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "input.hpp"
+#include "core/io/input.hpp"
 
 namespace delartal {
 

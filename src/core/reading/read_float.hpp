@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "input.hpp"
+#include "core/io/input.hpp"
 
 namespace delartal {
 

@@ -1,4 +1,4 @@
-#include "exact_arith.hpp"
+#include "core/exact/exact_arith.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "read_integer.hpp"
+#include "core/reading/read_integer.hpp"
 
 #include <algorithm>
 #include <cstddef>

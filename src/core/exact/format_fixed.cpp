@@ -1,10 +1,10 @@
-#include "format_fixed.hpp"
+#include "core/exact/format_fixed.hpp"
 
 #include <cmath>
 #include <cstdint>
 
-#include "decimal_text.hpp"
-#include "exact_arith.hpp"
+#include "core/exact/decimal_text.hpp"
+#include "core/exact/exact_arith.hpp"
 
 namespace delartal {
 

@@ -1,9 +1,9 @@
-#include "iaru_channel.hpp"
+#include "core/radio/iaru_channel.hpp"
 
 #include <optional>
 
-#include "channel.hpp"
-#include "decimal_text.hpp"
+#include "core/exact/decimal_text.hpp"
+#include "core/radio/channel.hpp"
 
 namespace delartal {
 namespace {

@@ -1,7 +1,7 @@
 // The frequency as the report shows it.
 #pragma once
 
-#include "text_buffer.hpp"
+#include "core/exact/text_buffer.hpp"
 
 namespace delartal {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "text_buffer.hpp"
+#include "core/exact/text_buffer.hpp"
 
 namespace delartal {
 

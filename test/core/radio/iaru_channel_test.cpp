@@ -1,4 +1,4 @@
-#include "iaru_channel.hpp"
+#include "core/radio/iaru_channel.hpp"
 
 #include <gtest/gtest.h>
 

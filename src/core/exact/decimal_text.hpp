@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "text_buffer.hpp"
+#include "core/exact/text_buffer.hpp"
 
 namespace delartal {
 

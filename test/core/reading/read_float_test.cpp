@@ -1,4 +1,4 @@
-#include "read_float.hpp"
+#include "core/reading/read_float.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "support.hpp"
+#include "core/support.hpp"
 
 namespace delartal::test {
 namespace {

@@ -1,6 +1,6 @@
-#include "binary_rounding.hpp"
+#include "core/exact/binary_rounding.hpp"
 
-#include "float_bits.hpp"
+#include "core/exact/float_bits.hpp"
 
 namespace delartal {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "output.hpp"
-#include "text_buffer.hpp"
+#include "core/exact/text_buffer.hpp"
+#include "core/io/output.hpp"
 
 namespace delartal {
 

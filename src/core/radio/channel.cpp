@@ -1,10 +1,10 @@
-#include "channel.hpp"
+#include "core/radio/channel.hpp"
 
 #include <cmath>
 
-#include "decimal_text.hpp"
-#include "exact_arith.hpp"
-#include "format_fixed.hpp"
+#include "core/exact/decimal_text.hpp"
+#include "core/exact/exact_arith.hpp"
+#include "core/exact/format_fixed.hpp"
 
 namespace delartal {
 

@@ -1,4 +1,4 @@
-#include "input.hpp"
+#include "core/io/input.hpp"
 
 #include <algorithm>
 #include <cstring>

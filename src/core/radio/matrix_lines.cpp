@@ -1,4 +1,4 @@
-#include "matrix_lines.hpp"
+#include "core/radio/matrix_lines.hpp"
 
 namespace delartal {
 

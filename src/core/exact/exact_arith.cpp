@@ -1,11 +1,11 @@
-#include "exact_arith.hpp"
+#include "core/exact/exact_arith.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "binary_rounding.hpp"
-#include "float_bits.hpp"
+#include "core/exact/binary_rounding.hpp"
+#include "core/exact/float_bits.hpp"
 
 namespace delartal {
 namespace {

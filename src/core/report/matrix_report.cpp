@@ -1,10 +1,10 @@
-#include "matrix_report.hpp"
+#include "core/report/matrix_report.hpp"
 
 #include <cstring>
 
-#include "exact_arith.hpp"
-#include "format_fixed.hpp"
-#include "matrix_lines.hpp"
+#include "core/exact/exact_arith.hpp"
+#include "core/exact/format_fixed.hpp"
+#include "core/radio/matrix_lines.hpp"
 
 namespace delartal {
 namespace {

@@ -1,4 +1,4 @@
-#include "read_float.hpp"
+#include "core/reading/read_float.hpp"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "binary_rounding.hpp"
-#include "float_bits.hpp"
+#include "core/exact/binary_rounding.hpp"
+#include "core/exact/float_bits.hpp"
 
 namespace delartal {
 namespace {

@@ -1,4 +1,4 @@
-#include "matrix_report.hpp"
+#include "core/report/matrix_report.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <limits>
 #include <string>
 
-#include "channel.hpp"
-#include "matrix_lines.hpp"
-#include "read_float.hpp"
-#include "report_text.hpp"
-#include "support.hpp"
+#include "core/radio/channel.hpp"
+#include "core/radio/matrix_lines.hpp"
+#include "core/reading/read_float.hpp"
+#include "core/report_text.hpp"
+#include "core/support.hpp"
 
 namespace delartal::test {
 namespace {

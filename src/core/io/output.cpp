@@ -1,4 +1,4 @@
-#include "output.hpp"
+#include "core/io/output.hpp"
 
 namespace delartal {
 

@@ -1,4 +1,4 @@
-#include "read_integer.hpp"
+#include "core/reading/read_integer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "support.hpp"
+#include "core/support.hpp"
 
 namespace delartal::test {
 namespace {
