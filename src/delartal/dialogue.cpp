@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "core/radio/channel.hpp"
+#include "core/radio/matrix_lines.hpp"
+#include "core/radio/variant.hpp"
 #include "core/reading/read_float.hpp"
 #include "core/reading/read_integer.hpp"
 #include "core/report/matrix_report.hpp"
@@ -12,10 +14,8 @@
 namespace delartal {
 namespace {
 
-// ISO 8859-1 throughout: \xE4 is Ã¤, \xE5 is Ã¥, \xF6 is Ã¶. Every line stays
+// ISO 8859-1 throughout: \xE4 is ä, \xE5 is å, \xF6 is ö. Every line stays
 // within 79 columns, so that none wraps in an 80-column console.
-constexpr std::string_view menu =
-    "\nV\xE4lj:\n 1.Offset 70,2 / 59,5 MHz (Tx/Rx)\n 2.Offset 70,1 / 59,4 MHz (Tx/Rx)\n? ";
 constexpr std::string_view frequency_prompt = "\nFrekvens i MHz? ";
 constexpr std::string_view closing_prompt = "Tryck valfri tangent\n";
 
@@ -26,15 +26,39 @@ constexpr std::string_view not_a_number =
 // diodes of another channel, so it is asked for again.
 constexpr std::string_view decimal_comma =
     "Skriv decimalerna med punkt, inte komma: till exempel 145.600.\n";
-// Channel 0 of each variant lies at twice its offset, channel 9999 at 9999
-// steps of 12.5 kHz above that, and channel 1999, the matrix's last, at
-// 1999 steps.
-constexpr std::string_view outside_band_1 =
-    "Frekvensen ger inget delartal mellan 0 och 9999: v\xE4lj 140.4 till 265.3875 MHz.\n"
-    "Matrisen rymmer delartal 0 till 1999 (till 165.3875 MHz); h\xF6gre visas bara.\n";
-constexpr std::string_view outside_band_2 =
-    "Frekvensen ger inget delartal mellan 0 och 9999: v\xE4lj 140.2 till 265.1875 MHz.\n"
-    "Matrisen rymmer delartal 0 till 1999 (till 165.1875 MHz); h\xF6gre visas bara.\n";
+
+// Each variant by its number and its words.
+TextBuffer<128> menu() {
+  TextBuffer<128> text;
+  text.append("\nV\xE4lj:\n");
+  for (const Variant& variant : variants) {
+    text.append(" ");
+    text.append_decimal(static_cast<std::uint64_t>(variant.number));
+    text.append(".");
+    text.append(variant.words);
+    text.append("\n");
+  }
+  text.append("? ");
+  return text;
+}
+
+// The band of frequencies whose dividers the report has room for, stated by
+// its first and last channel, and the part of it the matrix holds.
+TextBuffer<192> outside_band(std::int32_t ver) {
+  TextBuffer<192> text;
+  text.append("Frekvensen ger inget delartal mellan 0 och ");
+  text.append_decimal(largest_divider);
+  text.append(": v\xE4lj ");
+  text.append(channel_frequency_short(0, ver).view());
+  text.append(" till ");
+  text.append(channel_frequency_short(largest_divider, ver).view());
+  text.append(" MHz.\nMatrisen rymmer delartal 0 till ");
+  text.append_decimal(largest_fitting_divider);
+  text.append(" (till ");
+  text.append(channel_frequency_short(largest_fitting_divider, ver).view());
+  text.append(" MHz); h\xF6gre visas bara.\n");
+  return text;
+}
 
 // On standard error.
 constexpr std::string_view input_ended =
@@ -167,7 +191,7 @@ int run_dialogue(ByteSource& source, TextSink& out, TextSink& err) {
   std::int32_t choice = 0;
   bool inside_line = false;
   for (;;) {
-    if (!console.prompt(menu, inside_line)) return console.stop_at_failed_write();
+    if (!console.prompt(menu().view(), inside_line)) return console.stop_at_failed_write();
     if (!console.skip_space()) return console.stop_at_end_of_input();
     const std::optional<std::int32_t> answer = read_integer(in);
     if (answer && (*answer == 1 || *answer == 2)) {
@@ -190,10 +214,8 @@ int run_dialogue(ByteSource& source, TextSink& out, TextSink& err) {
       print_report(out, *freq, *n);
       break;
     }
-    const std::string_view refusal = comma         ? decimal_comma
-                                     : !freq       ? not_a_number
-                                     : choice == 1 ? outside_band_1
-                                                   : outside_band_2;
+    const TextBuffer<192> outside = outside_band(choice);
+    const std::string_view refusal = comma ? decimal_comma : !freq ? not_a_number : outside.view();
     if (!console.refuse(refusal)) return console.stop_at_failed_write();
     inside_line = false;
   }

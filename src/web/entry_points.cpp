@@ -14,7 +14,6 @@
 #include "plan/lists/list_text.hpp"
 #include "plan/run/messages.hpp"
 #include "plan/run/plan.hpp"
-#include "plan/sheets/fit_words.hpp"
 #include "plan/sheets/json_lines.hpp"
 #include "plan/sheets/matrix_drawing.hpp"
 #include "plan/terms/board.hpp"
@@ -238,7 +237,7 @@ std::string list_text(std::string_view bytes) {
 }
 
 std::string drawing(std::int32_t divider) {
-  const bool drawn = divider >= 0 && divider <= 9999;
+  const bool drawn = divider >= 0 && divider <= largest_divider;
   return "{\"matris\":" + plan::json_string(drawn ? plan::matrix_drawing(divider) : "") +
          ",\"smal\":" + plan::json_string(drawn ? plan::matrix_drawing_narrow(divider) : "") + "}";
 }
@@ -254,8 +253,8 @@ std::string layout() {
     groups += (groups.empty() ? "" : ",") + plan::json_string(group);
   }
   return "{\"platser\":[" + places + "],\"grupper\":[" + groups +
-         "],\"ryms\":" + plan::json_string(plan::fits_sentence) +
-         ",\"ryms_inte\":" + plan::json_string(plan::misfit_sentence) + "}";
+         "],\"ryms\":" + plan::json_string(fits_sentence) +
+         ",\"ryms_inte\":" + plan::json_string(misfit_sentence) + "}";
 }
 
 }  // namespace delartal::web

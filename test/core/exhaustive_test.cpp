@@ -15,6 +15,7 @@
 
 #include "core/exact/exact_arith.hpp"
 #include "core/exact/float_bits.hpp"
+#include "core/radio/variant.hpp"
 #include "core/reading/read_float.hpp"
 #include "core/support.hpp"
 #include "reference/reference_divider.hpp"
@@ -68,11 +69,11 @@ void compare_band(int variant, std::uint64_t offset) {
 }
 
 TEST(Exhaustive, Variant1MatchesReference) {
-  compare_band(1, offset_70_2);
+  compare_band(1, variants[0].offset);
 }
 
 TEST(Exhaustive, Variant2MatchesReference) {
-  compare_band(2, offset_70_1);
+  compare_band(2, variants[1].offset);
 }
 
 float program_reads(const char* text) {

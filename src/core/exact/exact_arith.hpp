@@ -7,11 +7,6 @@
 
 namespace delartal {
 
-// The offsets the halved frequency is reduced by, as the doubles nearest 70.2
-// and 70.1 MHz, in units of 2^-46: 0x1.18CCCCCCCCCCDp+6 and 0x1.1866666666666p+6.
-constexpr std::uint64_t offset_70_2 = 0x118CCCCCCCCCCD;
-constexpr std::uint64_t offset_70_1 = 0x11866666666666;
-
 // f / 2 less the offset (units of 2^-46), exact, rounded once to single
 // precision. Empty for frequencies outside [64, 1024) MHz or not finite: the
 // divider only grows with the frequency, and is below -6000 at 64 MHz and

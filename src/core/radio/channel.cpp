@@ -5,14 +5,14 @@
 #include "core/exact/decimal_text.hpp"
 #include "core/exact/exact_arith.hpp"
 #include "core/exact/format_fixed.hpp"
+#include "core/radio/variant.hpp"
 
 namespace delartal {
 
-// Channel 0 lies at twice the variant's offset, and each divider adds 125
-// ten-thousandths of a MHz.
+// Each divider adds 125 ten-thousandths of a MHz to its variant's channel 0.
 std::uint64_t channel_units(std::int32_t n, std::int32_t ver) {
-  const std::uint64_t base = ver == 1 ? 1'404'000 : 1'402'000;
-  return base + 125 * static_cast<std::uint64_t>(n);
+  const Variant* variant = variant_numbered(ver);
+  return variant ? variant->channel_zero + 125 * static_cast<std::uint64_t>(n) : 0;
 }
 
 TextBuffer<32> channel_frequency(std::int32_t n, std::int32_t ver) {

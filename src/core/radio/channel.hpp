@@ -8,7 +8,8 @@
 namespace delartal {
 
 // The channel of divider n (0..9999) with variant ver (1 or 2) in
-// ten-thousandths of a MHz: exact, for sums on channels.
+// ten-thousandths of a MHz: exact, for sums on channels. Its variant's
+// channel 0 and a step of 12.5 kHz a divider; 0 for no variant.
 std::uint64_t channel_units(std::int32_t n, std::int32_t ver);
 
 // The channel of divider n (0..9999) with variant ver (1 or 2), in exact

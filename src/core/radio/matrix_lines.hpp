@@ -1,5 +1,5 @@
-// The matrix's thirteen lines, A to M, and which mark of the pattern row each
-// one sits under.
+// The matrix's thirteen lines, A to M, which mark of the pattern row each one
+// sits under, and the dividers it holds.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,19 @@ constexpr std::string_view line_of_mark = "---LKJIHGFEDCBAM";
 constexpr bool has_line(std::size_t mark) {
   return line_of_mark[mark] != '-';
 }
+
+// The largest divider the matrix holds: the thousands digit has a line for
+// its lowest bit alone. Higher dividers are shown all the same.
+constexpr std::int32_t largest_fitting_divider = 1999;
+
+constexpr bool fits_matrix(std::int32_t divider) {
+  return divider <= largest_fitting_divider;
+}
+
+// What a card and the page say of whether a divider fits, in UTF-8.
+inline constexpr std::string_view fits_sentence = "Ryms i matrisen.";
+inline constexpr std::string_view misfit_sentence =
+    "Ryms inte i matrisen: den har plats för delartal 0–1999.";
 
 // The sixteen marks of divider n (0..9999), one bit each, the leftmost mark
 // the top bit: its four decimal digits, four bits each, thousands first.

@@ -5,17 +5,9 @@
 #include "core/exact/exact_arith.hpp"
 #include "core/exact/format_fixed.hpp"
 #include "core/radio/matrix_lines.hpp"
+#include "core/radio/variant.hpp"
 
 namespace delartal {
-namespace {
-
-std::optional<std::uint64_t> offset_of(std::int32_t ver) {
-  if (ver == 1) return offset_70_2;
-  if (ver == 2) return offset_70_1;
-  return std::nullopt;
-}
-
-}  // namespace
 
 void i2bcd(std::int32_t num, Pattern& str) {
   static constexpr const char* patterns[10] = {
@@ -31,16 +23,16 @@ std::int32_t round_off(float a) {
 }
 
 std::optional<std::int32_t> calculated_divider(float f, std::int32_t ver) {
-  const std::optional<std::uint64_t> offset = offset_of(ver);
-  if (!offset) return std::nullopt;
-  const std::optional<float> a = halved_less_offset(f, *offset);
+  const Variant* variant = variant_numbered(ver);
+  if (!variant) return std::nullopt;
+  const std::optional<float> a = halved_less_offset(f, variant->offset);
   if (!a) return std::nullopt;
   return round_off(per_step(*a));
 }
 
 std::optional<std::int32_t> divider_for(float f, std::int32_t ver) {
   const std::optional<std::int32_t> n = calculated_divider(f, ver);
-  if (!n || *n < 0 || *n > 9999) return std::nullopt;
+  if (!n || *n < 0 || *n > largest_divider) return std::nullopt;
   return n;
 }
 

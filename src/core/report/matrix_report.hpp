@@ -12,6 +12,9 @@
 
 namespace delartal {
 
+// The largest divider the report has room for, in four decimal digits.
+constexpr std::int32_t largest_divider = 9999;
+
 // A digit's pattern text, NUL-terminated, in the ten bytes the report gives it.
 using Pattern = std::array<char, 10>;
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/report/columns.hpp"
 #include "plan/lists/csv_records.hpp"
 #include "plan/lists/input_lines.hpp"
 #include "plan/lists/list_header.hpp"
@@ -13,6 +14,7 @@
 #include "plan/terms/decimal_range.hpp"
 #include "plan/text/blanks.hpp"
 #include "plan/text/printable.hpp"
+#include "plan/text/prose.hpp"
 
 namespace delartal::plan {
 namespace {
@@ -46,10 +48,9 @@ void make_utf8(Reading& reading, std::string& text, std::uint64_t line, bool cut
 void refuse_unknown_header(Reading& reading, const std::string& where, std::string_view line) {
   reading.reader.refuse(where + ": ”" + shortened(trim_blanks(line)) + "”",
                         reading.board ? "ingen kolumn delartal" : "ingen kolumn med frekvensen");
-  const std::string names = reading.board
-                                ? std::string("kortet läses under delartal")
-                                : "frekvensen läses under " + std::string(frequency_columns) +
-                                      ", med (MHz) efter eller utan";
+  const std::string names = reading.board ? "kortet läses under " + std::string(divider_column)
+                                          : "frekvensen läses under " + listed(frequency_columns) +
+                                                ", med (MHz) efter eller utan";
   constexpr std::size_t width = 79 - 15;  // after "delartal-plan: "
   std::size_t start = 0;
   while (start < names.size()) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/report/columns.hpp"
 #include "plan/lists/csv_records.hpp"
 #include "plan/terms/board.hpp"
 #include "plan/terms/decimal_range.hpp"
@@ -42,19 +43,14 @@ std::optional<std::size_t> column_of(const std::vector<std::string>& cells,
   for (std::size_t at = 0; at < cells.size(); ++at) {
     const std::string name = plain_name(cells[at]);
     for (const std::string_view known : names) {
-      if (name == known) return at;
+      if (name == plain_name(known)) return at;
     }
   }
   return std::nullopt;
 }
 
-// A transmit frequency never stands among these.
-constexpr std::array<std::string_view, 7> frequency_names = {
-    "frequency", "rx frequency", "receive frequency",  "rx freq",
-    "frekvens",  "rx frekvens",  "mottagningsfrekvens"};
-constexpr std::array<std::string_view, 1> divider_names = {"delartal"};
-constexpr std::array<std::string_view, 3> name_names = {"name", "channel name", "namn"};
-constexpr std::array<std::string_view, 1> variant_names = {"variant"};
+constexpr std::array<std::string_view, 1> divider_names = {divider_column};
+constexpr std::array<std::string_view, 1> variant_names = {variant_column};
 
 // A channel may be named Frequency: a header holds no frequency.
 bool holds_frequency(const std::vector<std::string>& cells) {
@@ -87,12 +83,12 @@ HeaderReading read_list_header(std::string_view line, bool board, char delimiter
   for (const char candidate : delimiters) {
     split_record(line, candidate, cells);
     const std::optional<std::size_t> key =
-        board ? column_of(cells, divider_names) : column_of(cells, frequency_names);
+        board ? column_of(cells, divider_names) : column_of(cells, frequency_columns);
     if (!key) {
       unknown = unknown || looks_like_header(cells);
       continue;
     }
-    const std::optional<std::size_t> name = column_of(cells, name_names);
+    const std::optional<std::size_t> name = column_of(cells, name_columns);
     const std::optional<std::size_t> variant = column_of(cells, variant_names);
     return {ListColumns{candidate, std::move(cells), *key, name, variant}, false};
   }

@@ -31,18 +31,13 @@ struct HeaderReading {
 // whichever of a comma, a semicolon or a TAB makes a header of it. A header
 // holds no cell that reads as a frequency, however the line splits: a
 // channel may be named Frequency.
-// Its key column is the first named as frequency_columns lists or, for
-// boards, as a divider (delartal), its name column one of Name, Channel Name
-// or namn; names match whatever their case and the quotes and blanks around
-// them, with blank, "-" and "_" alike and a unit "(MHz)" after them or not.
+// Its key column is the first named as the core's frequency_columns or, for
+// boards, its divider_column, and its name column one of name_columns; names
+// match whatever their case and the quotes and blanks around them, with
+// blank, "-" and "_" alike and a unit "(MHz)" after them or not.
 // Two or more cells without such a key, none of them a board, are a header
 // it does not know.
 HeaderReading read_list_header(std::string_view line, bool board, char delimiter = 0);
-
-// The names a frequency's column is read under, as a message lists them.
-constexpr std::string_view frequency_columns =
-    "Frequency, Rx Frequency, Receive Frequency, Rx Freq, frekvens, RX-frekvens eller "
-    "Mottagningsfrekvens";
 
 // The delimiter a first line "sep=;" sets, as spreadsheets write one; 0 for
 // any other line.

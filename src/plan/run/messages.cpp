@@ -1,6 +1,7 @@
 #include "plan/run/messages.hpp"
 
 #include "core/radio/channel.hpp"
+#include "core/report/matrix_report.hpp"
 
 namespace delartal::plan {
 
@@ -21,7 +22,7 @@ std::string usage_fault(std::string_view fault) {
 std::string band_text(std::int32_t ver) {
   return "variant " + std::to_string(ver) + " tar " +
          std::string(channel_frequency_short(0, ver).view()) + " till " +
-         std::string(channel_frequency_short(9999, ver).view()) + " MHz";
+         std::string(channel_frequency_short(largest_divider, ver).view()) + " MHz";
 }
 
 std::string left_out_text(std::uint64_t left_out, std::uint64_t of) {

@@ -220,7 +220,7 @@ int run_plan(const std::vector<std::string_view>& arguments, ByteSource& in, Tex
   Options options = parsed.options;
   options.style.controls_shown = options.style.format == Format::csv && out.is_terminal();
   if (options.help) {
-    out.write(help_text);
+    out.write(help_text());
     return 0;
   }
   if (options.version) {

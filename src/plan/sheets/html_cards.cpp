@@ -4,8 +4,9 @@
 
 #include "core/exact/format_fixed.hpp"
 #include "core/radio/channel.hpp"
+#include "core/radio/matrix_lines.hpp"
+#include "core/radio/variant.hpp"
 #include "core/report/matrix_report.hpp"
-#include "plan/sheets/fit_words.hpp"
 #include "plan/sheets/matrix_drawing.hpp"
 #include "plan/terms/band.hpp"
 #include "plan/text/printable.hpp"
@@ -61,7 +62,7 @@ std::string card(const CardText& text) {
   html += "<p class=\"divider\">Delartal <strong>" + std::to_string(divider) +
           "</strong></p>\n</header>\n";
   html += "<p class=\"variant\">Variant " + std::to_string(variant) + ": " +
-          std::string(offsets_of(variant)) + "</p>\n";
+          std::string(variant_numbered(variant)->words) + "</p>\n";
   html += "<p class=\"detail\">" + text.detail + "</p>\n";
   if (!text.channel_notice.empty()) {
     html += "<p class=\"warning\">" + std::string(text.channel_notice) + "</p>\n";

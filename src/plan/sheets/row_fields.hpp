@@ -1,11 +1,12 @@
-// A row's fields, named and in order, as the formats for scripts give them:
-// the CSV's columns and the JSON's members.
+// A row's fields in order, as the formats for scripts give them: the CSV's
+// columns and the JSON's members, named as the core's columns name them.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "core/report/columns.hpp"
 #include "plan/sheets/rows.hpp"
 
 namespace delartal::plan {
@@ -23,16 +24,7 @@ struct Field {
   std::string value;
 };
 
-constexpr std::size_t field_count = 13;
-
-// The names, fixed for scripts to rely on; new ones only ever come last.
-constexpr std::array<std::string_view, field_count> forward_names = {
-    "frekvens",  "variant", "visad", "delartal", "i_matrisen", "dioder", "tusental",
-    "hundratal", "tiotal",  "ental", "kanal",    "namn",       "iaru"};
-constexpr std::array<std::string_view, field_count> reverse_names = {
-    "delartal", "variant",   "kanal",  "fran",  "till", "i_matrisen", "dioder",
-    "tusental", "hundratal", "tiotal", "ental", "namn", "iaru"};
-
+// In the order of forward_columns and reverse_columns.
 std::array<Field, field_count> fields_of(const ForwardRow& row);
 std::array<Field, field_count> fields_of(const ReverseRow& row);
 

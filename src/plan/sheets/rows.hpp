@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/radio/matrix_lines.hpp"
 #include "plan/terms/band.hpp"
 
 namespace delartal::plan {
@@ -28,19 +29,9 @@ struct ReverseRow {
   bool other_variant = false;
 };
 
-// Dividers the matrix has room for; higher ones are shown all the same.
-constexpr bool fits_matrix(std::int32_t divider) {
-  return divider <= 1999;
-}
-
 // Whether the divider fits the matrix, as the tables say it.
 constexpr std::string_view fits_matrix_answer(std::int32_t divider) {
   return fits_matrix(divider) ? "ja" : "nej";
-}
-
-// The variant's offsets as the menu writes them.
-constexpr std::string_view offsets_of(std::int32_t variant) {
-  return variant == 1 ? "Offset 70,2 / 59,5 MHz (Tx/Rx)" : "Offset 70,1 / 59,4 MHz (Tx/Rx)";
 }
 
 }  // namespace delartal::plan

@@ -6,6 +6,7 @@
 #include "core/exact/decimal_text.hpp"
 #include "core/exact/float_bits.hpp"
 #include "core/io/input.hpp"
+#include "core/radio/channel.hpp"
 #include "core/reading/read_float.hpp"
 #include "core/report/matrix_report.hpp"
 
@@ -28,8 +29,8 @@ std::uint32_t first_reaching(std::int32_t n, std::int32_t ver) {
   // At 64 MHz the divider is below -6000; past 1024 MHz there is none.
   std::uint32_t below = lowest_bits;     // its divider is below n
   std::uint32_t reaching = beyond_bits;  // its divider is n or more, or it lies past the end
-  const double offset = ver == 1 ? 70.2 : 70.1;
-  const std::uint32_t start = bits_of(static_cast<float>(2 * offset + (n - 0.5) * 0.0125));
+  const double half_step_below = static_cast<double>(channel_units(n, ver)) - 62.5;
+  const std::uint32_t start = bits_of(static_cast<float>(half_step_below / 10'000));
   if (divider_at(start, ver) >= n) {
     reaching = start;
     for (std::uint32_t step = 1; reaching - below > step; step *= 2) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/radio/matrix_lines.hpp"
+#include "core/report/matrix_report.hpp"
 #include "plan/terms/direction_hints.hpp"
 #include "plan/terms/typed_frequency.hpp"
 #include "plan/text/ascii.hpp"
@@ -66,7 +67,9 @@ BoardReading read_divider(std::string_view text) {
       return fault(describe(text.substr(at)) + " hör inte till ett delartal");
     }
     divider = divider * 10 + (c - '0');
-    if (divider > 9999) return fault("delartalet ligger utanför 0–9999");
+    if (divider > largest_divider) {
+      return fault("delartalet ligger utanför 0–" + std::to_string(largest_divider));
+    }
   }
   return {divider, {}, marks_of(divider)};
 }

@@ -7,6 +7,8 @@
 #include <limits>
 #include <random>
 
+#include "core/radio/variant.hpp"
+
 namespace delartal::test {
 namespace {
 
@@ -15,10 +17,8 @@ constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 constexpr std::int32_t int32_max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t int32_min = std::numeric_limits<std::int32_t>::min();
 
-TEST(ExactArith, OffsetsAreTheDoublesNearestTheMenuFigures) {
-  EXPECT_EQ(std::ldexp(static_cast<double>(offset_70_2), -46), 70.2);
-  EXPECT_EQ(std::ldexp(static_cast<double>(offset_70_1), -46), 70.1);
-}
+constexpr std::uint64_t offset_70_2 = variants[0].offset;
+constexpr std::uint64_t offset_70_1 = variants[1].offset;
 
 struct StepCase {
   float f;
