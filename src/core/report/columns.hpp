@@ -9,45 +9,41 @@
 
 namespace delartal {
 
-struct Column {
-  std::string_view field;  // fixed, for scripts to rely on
-  std::string_view label;  // a table's heading for it
-};
-
 constexpr std::size_t field_count = 13;
 
 // A frequency's row and a board's, in their order: new fields only ever come
 // last.
-inline constexpr std::array<Column, field_count> forward_columns = {{
-    {"frekvens", "Frekvens"},
-    {"variant", "Variant"},
-    {"visad", "Visad"},
-    {"delartal", "Delartal"},
-    {"i_matrisen", "I matrisen"},
-    {"dioder", "Dioder"},
-    {"tusental", "Tusental"},
-    {"hundratal", "Hundratal"},
-    {"tiotal", "Tiotal"},
-    {"ental", "Ental"},
-    {"kanal", "Kanal"},
-    {"namn", "Namn"},
-    {"iaru", "IARU"},
-}};
-inline constexpr std::array<Column, field_count> reverse_columns = {{
-    {"delartal", "Delartal"},
-    {"variant", "Variant"},
-    {"kanal", "Kanal"},
-    {"fran", "Från"},
-    {"till", "Till"},
-    {"i_matrisen", "I matrisen"},
-    {"dioder", "Dioder"},
-    {"tusental", "Tusental"},
-    {"hundratal", "Hundratal"},
-    {"tiotal", "Tiotal"},
-    {"ental", "Ental"},
-    {"namn", "Namn"},
-    {"iaru", "IARU"},
-}};
+inline constexpr std::array<std::string_view, field_count> forward_fields = {
+    "frekvens",  "variant", "visad", "delartal", "i_matrisen", "dioder", "tusental",
+    "hundratal", "tiotal",  "ental", "kanal",    "namn",       "iaru"};
+inline constexpr std::array<std::string_view, field_count> reverse_fields = {
+    "delartal", "variant",   "kanal",  "fran",  "till", "i_matrisen", "dioder",
+    "tusental", "hundratal", "tiotal", "ental", "namn", "iaru"};
+
+// A table's heading for a field: each field's once.
+constexpr std::string_view label_of(std::string_view field) {
+  constexpr std::array<std::array<std::string_view, 2>, 15> labels = {{
+      {"frekvens", "Frekvens"},
+      {"variant", "Variant"},
+      {"visad", "Visad"},
+      {"delartal", "Delartal"},
+      {"i_matrisen", "I matrisen"},
+      {"dioder", "Dioder"},
+      {"tusental", "Tusental"},
+      {"hundratal", "Hundratal"},
+      {"tiotal", "Tiotal"},
+      {"ental", "Ental"},
+      {"kanal", "Kanal"},
+      {"namn", "Namn"},
+      {"iaru", "IARU"},
+      {"fran", "Från"},
+      {"till", "Till"},
+  }};
+  for (const auto& [name, label] : labels) {
+    if (name == field) return label;
+  }
+  return {};
+}
 
 // What a channel list's columns are read under, as their headers spell them:
 // the programming tools' exports, codeplugs, Swedish sheets and the plan's own

@@ -52,8 +52,8 @@ std::string record(const Fields& fields, char delimiter, Text text_of) {
   return line;
 }
 
-std::string header(const std::array<Column, field_count>& columns, char delimiter) {
-  return record(columns, delimiter, [](const Column& column) { return column.field; });
+std::string header(const std::array<std::string_view, field_count>& names, char delimiter) {
+  return record(names, delimiter, [](std::string_view name) { return name; });
 }
 
 // A decimal number with a comma, for a spreadsheet in a Swedish locale, and
@@ -79,11 +79,11 @@ std::string_view byte_order_mark(const SheetStyle& style) {
 }  // namespace
 
 std::string csv_forward_header(const SheetStyle& style) {
-  return std::string(byte_order_mark(style)) + header(forward_columns, style.delimiter);
+  return std::string(byte_order_mark(style)) + header(forward_fields, style.delimiter);
 }
 
 std::string csv_reverse_header(const SheetStyle& style) {
-  return std::string(byte_order_mark(style)) + header(reverse_columns, style.delimiter);
+  return std::string(byte_order_mark(style)) + header(reverse_fields, style.delimiter);
 }
 
 std::string csv_row(const ForwardRow& row_of, const SheetStyle& style) {

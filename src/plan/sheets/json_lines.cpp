@@ -60,13 +60,13 @@ std::string json_string(std::string_view text) {
 
 namespace {
 
-std::string object(const std::array<Column, field_count>& columns,
+std::string object(const std::array<std::string_view, field_count>& names,
                    const std::array<Field, field_count>& fields) {
   std::string line = "{";
   line.reserve(320);
   for (std::size_t i = 0; i < field_count; ++i) {
     if (i > 0) line += ',';
-    append_json_string(line, columns[i].field);
+    append_json_string(line, names[i]);
     line += ':';
     switch (fields[i].kind) {
       case FieldKind::number:
@@ -88,11 +88,11 @@ std::string object(const std::array<Column, field_count>& columns,
 }  // namespace
 
 std::string json_row(const ForwardRow& row) {
-  return object(forward_columns, fields_of(row));
+  return object(forward_fields, fields_of(row));
 }
 
 std::string json_row(const ReverseRow& row) {
-  return object(reverse_columns, fields_of(row));
+  return object(reverse_fields, fields_of(row));
 }
 
 }  // namespace delartal::plan

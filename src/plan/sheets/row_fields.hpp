@@ -24,7 +24,7 @@ struct Field {
   std::string value;
 };
 
-// In the order of forward_columns and reverse_columns.
+// In the order of forward_fields and reverse_fields.
 std::array<Field, field_count> fields_of(const ForwardRow& row);
 std::array<Field, field_count> fields_of(const ReverseRow& row);
 

@@ -10,20 +10,14 @@
 #include "core/report/matrix_report.hpp"
 #include "plan/terms/band.hpp"
 #include "plan/text/printable.hpp"
+#include "plan/text/utf8.hpp"
 
 namespace delartal::plan {
 namespace {
 
-// Characters, not bytes: "Från" is four wide.
-std::size_t width_of(std::string_view text) {
-  std::size_t width = 0;
-  for (const char c : text) width += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
-  return width;
-}
-
 // The text and spaces after it up to `width`, and at least one.
 std::string cell(std::string_view text, std::size_t width) {
-  const std::size_t used = width_of(text);
+  const std::size_t used = columns_of(text);
   return std::string(text) + std::string(used < width ? width - used : 1, ' ');
 }
 

@@ -2,16 +2,9 @@
 
 #include <algorithm>
 
+#include "plan/text/utf8.hpp"
+
 namespace delartal::plan {
-namespace {
-
-std::size_t columns_of(std::string_view text) {
-  std::size_t columns = 0;
-  for (const char c : text) columns += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
-  return columns;
-}
-
-}  // namespace
 
 std::vector<std::string_view> wrapped(std::string_view paragraph, std::size_t width) {
   std::vector<std::string_view> lines;

@@ -16,6 +16,14 @@ std::size_t utf8_length(std::string_view text);
 // stands, or npos when the whole text is UTF-8.
 std::size_t first_invalid_utf8(std::string_view text);
 
+// How many characters wide UTF-8 text stands in a terminal's columns: a
+// character a column, "Från" four.
+constexpr std::size_t columns_of(std::string_view text) {
+  std::size_t columns = 0;
+  for (const char c : text) columns += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+  return columns;
+}
+
 // Whether `text` is the start of a well-formed UTF-8 character, cut short.
 bool is_cut_short(std::string_view text);
 
