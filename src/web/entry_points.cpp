@@ -29,16 +29,6 @@ namespace {
 constexpr std::uint64_t page_rows = 20'000;
 constexpr std::uint64_t page_cards = 2'000;
 
-// The text written.
-class StringSink final : public TextSink {
- public:
-  void write(std::string_view text) override { text_ += text; }
-  const std::string& text() const { return text_; }
-
- private:
-  std::string text_;
-};
-
 // The lines of a text, each without its line end.
 std::vector<std::string_view> lines_of(std::string_view text) {
   std::vector<std::string_view> lines;

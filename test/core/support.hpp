@@ -39,9 +39,9 @@ class StringSource final : public ByteSource {
 
 // Keeps what is written; the write after the first `good_writes` fails, as
 // on a full disk, and so does every one after it.
-class StringSink final : public TextSink {
+class RecordingSink final : public TextSink {
  public:
-  explicit StringSink(std::size_t good_writes = SIZE_MAX) : good_writes_(good_writes) {}
+  explicit RecordingSink(std::size_t good_writes = SIZE_MAX) : good_writes_(good_writes) {}
   void write(std::string_view text) override {
     if (writes_++ < good_writes_) text_ += text;
   }

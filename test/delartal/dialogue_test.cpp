@@ -43,8 +43,8 @@ void expect_session(const Session& session,
                     StringSource::End end = StringSource::End::end_of_input) {
   for (const std::size_t chunk : chunks) {
     StringSource source(session.input, chunk, end);
-    StringSink out;
-    StringSink err;
+    RecordingSink out;
+    RecordingSink err;
     EXPECT_EQ(run_dialogue(source, out, err), session.status) << session.input;
     EXPECT_EQ(out.text(), session.out) << session.input;
     EXPECT_EQ(err.text(), session.err) << session.input;
@@ -204,8 +204,8 @@ TEST(Dialogue, StopsAtTheFirstFailedWrite) {
   const std::string input = "3\n1\n146\n\n";
   for (std::size_t writes = 0; writes < 6; ++writes) {
     StringSource source(input);
-    StringSink out(writes);
-    StringSink err;
+    RecordingSink out(writes);
+    RecordingSink err;
     EXPECT_EQ(run_dialogue(source, out, err), 1) << writes;
     EXPECT_EQ(out.writes(), writes + 1) << writes;
     EXPECT_EQ(err.text(), write_failed) << writes;
@@ -216,8 +216,8 @@ TEST(Dialogue, StopsAtTheFirstFailedWrite) {
 // asks for no further.
 TEST(Dialogue, WaitsForOneMoreByteAtTheClosingPrompt) {
   StringSource source("1\n146 rest of line\nAB", 1);
-  StringSink out;
-  StringSink err;
+  RecordingSink out;
+  RecordingSink err;
   EXPECT_EQ(run_dialogue(source, out, err), 0);
   EXPECT_EQ(source.unread(), "B");
 }

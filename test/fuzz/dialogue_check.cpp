@@ -8,8 +8,8 @@ namespace delartal::test {
 
 std::string dialogue_mismatch(std::string_view input) {
   StringSource source(input);
-  StringSink out;
-  StringSink err;
+  RecordingSink out;
+  RecordingSink err;
   const int status = run_dialogue(source, out, err);
   const reference::Transcript expected = reference::dialogue(input);
 

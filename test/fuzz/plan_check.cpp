@@ -171,8 +171,8 @@ std::string plan_mismatch(std::string_view input) {
   const std::vector<std::string_view> views(arguments.begin(), arguments.end());
 
   StringSource source(as_arguments ? std::string_view() : rest);
-  StringSink out;
-  StringSink err;
+  RecordingSink out;
+  RecordingSink err;
   const int status = plan::run_plan(views, source, out, err);
   if (status < 0 || status > 2) return "exit status " + std::to_string(status);
   if (status == 2 && !out.text().empty()) return "a usage error with data written";
@@ -243,8 +243,8 @@ std::string plan_mismatch(std::string_view input) {
     // rows.
     if (!as_arguments) {
       StringSource written(out.text());
-      StringSink again;
-      StringSink again_err;
+      RecordingSink again;
+      RecordingSink again_err;
       plan::run_plan(views, written, again, again_err);
       if (again.text() != out.text()) return "read back, the CSV gives " + again.text();
     }

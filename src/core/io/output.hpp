@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace delartal {
@@ -21,6 +22,16 @@ class TextSink {
   // True where the text is shown on a terminal, which a control character in
   // it would steer.
   virtual bool is_terminal() const { return false; }
+};
+
+// Text kept in memory, as the page's entry points answer with it.
+class StringSink final : public TextSink {
+ public:
+  void write(std::string_view text) override { text_ += text; }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
 };
 
 // A C stream, standard output or standard error in the programs. A dialogue

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/exact/decimal_text.hpp"
+#include "core/io/ascii.hpp"
 #include "core/radio/channel.hpp"
 
 namespace delartal {
@@ -14,10 +15,6 @@ constexpr std::uint64_t step_units = 125;
 constexpr int channels = 64;
 constexpr int first_repeater = 48;
 
-char upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // A number of one or two decimal digits, without a leading zero unless
 // `two_digits` asks for exactly two.
 std::optional<int> small_number(std::string_view digits, bool two_digits) {
@@ -27,7 +24,7 @@ std::optional<int> small_number(std::string_view digits, bool two_digits) {
   if (!two_digits && digits.size() == 2 && digits[0] == '0') return std::nullopt;
   int value = 0;
   for (const char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
+    if (!is_digit(c)) return std::nullopt;
     value = value * 10 + (c - '0');
   }
   return value;
@@ -36,7 +33,7 @@ std::optional<int> small_number(std::string_view digits, bool two_digits) {
 bool starts_with(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (upper(text[i]) != prefix[i]) return false;
+    if (to_upper(text[i]) != prefix[i]) return false;
   }
   return true;
 }
@@ -53,7 +50,7 @@ std::optional<int> v_number(std::string_view name) {
   }
   if (starts_with(name, "R") && (name.size() == 2 || name.size() == 3)) {
     const bool above = name.size() == 3;
-    if (above && upper(name[2]) != 'X') return std::nullopt;
+    if (above && to_upper(name[2]) != 'X') return std::nullopt;
     const std::optional<int> k = small_number(name.substr(1, 1), false);
     if (k && *k <= 7) return first_repeater + 2 * *k + (above ? 1 : 0);
   }

@@ -49,7 +49,7 @@ constexpr std::string_view label_of(std::string_view field) {
 // the programming tools' exports, codeplugs, Swedish sheets and the plan's own
 // CSV. A transmit frequency is never among them.
 inline constexpr std::array<std::string_view, 7> frequency_columns = {
-    "Frequency", "Rx Frequency", "Receive Frequency", "Rx Freq",
+    "Frequency", "Rx Frequency", "Receive Frequency",  "Rx Freq",
     "frekvens",  "RX-frekvens",  "Mottagningsfrekvens"};
 inline constexpr std::array<std::string_view, 3> name_columns = {"Name", "Channel Name", "namn"};
 inline constexpr std::string_view divider_column = "delartal";

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/io/ascii.hpp"
 #include "core/report/columns.hpp"
 #include "plan/lists/csv_records.hpp"
 #include "plan/terms/board.hpp"
 #include "plan/terms/decimal_range.hpp"
-#include "plan/text/ascii.hpp"
 #include "plan/text/blanks.hpp"
 
 namespace delartal::plan {
@@ -20,7 +20,7 @@ namespace {
 std::string plain_name(std::string_view cell) {
   std::string name;
   for (const char c : cell) {
-    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    const char lower = to_lower(c);
     const bool blank = is_blank(c) || c == '-' || c == '_';
     if (!blank) {
       name += lower;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/io/ascii.hpp"
 #include "plan/terms/decimal_range.hpp"
 #include "plan/terms/typed_frequency.hpp"
-#include "plan/text/ascii.hpp"
 #include "plan/text/blanks.hpp"
 
 namespace delartal::plan {

@@ -4,9 +4,9 @@
 
 #include "core/exact/format_fixed.hpp"
 #include "core/radio/channel.hpp"
-#include "core/radio/variant.hpp"
 #include "core/radio/iaru_channel.hpp"
 #include "core/radio/matrix_lines.hpp"
+#include "core/radio/variant.hpp"
 #include "core/report/matrix_report.hpp"
 #include "plan/terms/band.hpp"
 #include "plan/text/printable.hpp"
@@ -67,9 +67,10 @@ std::string text_row(const ForwardRow& row) {
 }
 
 std::string text_row(const ReverseRow& row) {
-  const std::string other = row.other_variant ? "Annan variant: gäller bara en radio med " +
-                                                    std::string(variant_numbered(row.variant)->words)
-                                              : std::string();
+  const std::string other = row.other_variant
+                                ? "Annan variant: gäller bara en radio med " +
+                                      std::string(variant_numbered(row.variant)->words)
+                                : std::string();
   return number_cell(row.divider, 8) + cell(std::to_string(row.variant), 9) +
          cell(channel_frequency(row.divider, row.variant).view(), 10) +
          cell(iaru_name(row.divider, row.variant).view(), 6) +

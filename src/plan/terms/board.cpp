@@ -2,11 +2,11 @@
 
 #include <cstddef>
 
+#include "core/io/ascii.hpp"
 #include "core/radio/matrix_lines.hpp"
 #include "core/report/matrix_report.hpp"
 #include "plan/terms/direction_hints.hpp"
 #include "plan/terms/typed_frequency.hpp"
-#include "plan/text/ascii.hpp"
 #include "plan/text/blanks.hpp"
 #include "plan/text/printable.hpp"
 #include "plan/text/utf8.hpp"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/exact/decimal_text.hpp"
+#include "core/io/ascii.hpp"
 #include "plan/terms/typed_frequency.hpp"
-#include "plan/text/ascii.hpp"
 #include "plan/text/blanks.hpp"
 
 namespace delartal::plan {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/io/ascii.hpp"
 #include "core/io/input.hpp"
 #include "core/radio/iaru_channel.hpp"
 #include "core/reading/read_float.hpp"
-#include "plan/text/ascii.hpp"
 #include "plan/text/blanks.hpp"
 
 namespace delartal::plan {

@@ -59,7 +59,7 @@ std::string report_for(const char* typed, int variant) {
   Input in(source);
   const std::optional<float> f = read_float(in);
   if (!f) return "(no number)";
-  StringSink out;
+  RecordingSink out;
   if (!printN(out, *f, variant)) return "(refused)";
   return out.text();
 }

@@ -21,8 +21,8 @@ struct Result {
 // The list read with -v 1 -f csv, handed over `chunk` bytes at a time.
 Result read(std::string_view list, std::size_t chunk) {
   test::StringSource in(list, chunk);
-  test::StringSink out;
-  test::StringSink err;
+  test::RecordingSink out;
+  test::RecordingSink err;
   const int status = run_plan({"-v", "1", "-f", "csv"}, in, out, err);
   Result result{{}, err.text(), status};
   const std::string& csv = out.text();

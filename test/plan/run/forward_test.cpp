@@ -20,7 +20,7 @@
 namespace delartal::plan {
 namespace {
 
-using test::StringSink;
+using test::RecordingSink;
 using test::StringSource;
 
 // A frequency in units of 10^-5 MHz as typed: "146.03125", "146".
@@ -37,8 +37,8 @@ std::string typed(std::int64_t units) {
 std::string delartal_says(int variant, const std::string& text) {
   const std::string answers = std::to_string(variant) + "\n" + text + "\n\n";
   StringSource source(answers);
-  StringSink out;
-  StringSink err;
+  RecordingSink out;
+  RecordingSink err;
   run_dialogue(source, out, err);
   const std::string marker = "\n\n\n Frekvensen ";
   const std::size_t at = out.text().find(marker);
@@ -57,8 +57,8 @@ std::string delartal_says(int variant, const std::string& text) {
 std::vector<std::vector<std::string>> csv_rows(const std::vector<std::string_view>& arguments,
                                                const std::string& lines) {
   StringSource source(lines);
-  StringSink out;
-  StringSink err;
+  RecordingSink out;
+  RecordingSink err;
   run_plan(arguments, source, out, err);
   std::vector<std::vector<std::string>> rows;
   std::istringstream csv(out.text());

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace delartal::plan {
+namespace delartal {
 
 constexpr bool is_digit(char c) {
   return c >= '0' && c <= '9';
@@ -20,6 +20,10 @@ constexpr char to_upper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+constexpr char to_lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Whether the two texts are the same but for the case of their letters.
 inline bool same_ignoring_case(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -27,4 +31,4 @@ inline bool same_ignoring_case(std::string_view a, std::string_view b) {
          });
 }
 
-}  // namespace delartal::plan
+}  // namespace delartal
