@@ -16,7 +16,7 @@ TEST(EntryPoints, ForwardGivesTheRowTheReportAndTheChannel) {
       "\"tusental\":\"x x x x\",\"hundratal\":\"x x x x\",\"tiotal\":\"V x x V\","
       "\"ental\":\"x V V "
       "x\",\"kanal\":\"141.4000\",\"namn\":\"\",\"iaru\":\"\"}],\"antal\":1,\"meddelanden\":[],"
-      "\"avvisade\":0,\"rapport\":\" Frekvensen 141.4063 ger delartalet 96\\n\\n  Dioder i "
+      "\"fler_meddelanden\":0,\"avvisade\":0,\"rapport\":\" Frekvensen 141.4063 ger delartalet 96\\n\\n  Dioder i "
       "matrisen\\n\\n"
       "  x x x x  x x x x  V x x V  x V V x\\n  - - - L  K J I H  G F E D  C B A M\\n\","
       "\"obs\":\"Obs: delartalet 96 ger kanalen 141.4000 MHz, inte 141.4063.\"}");
@@ -43,20 +43,20 @@ TEST(EntryPoints, LayoutNamesThePlacesInTheLabelRowsOrder) {
 TEST(EntryPoints, RefusalsAreDelartalPlansMessagesAsThePageShowsThem) {
   EXPECT_EQ(forward("14x", 1),
             "{\"status\":1,\"rader\":[],\"antal\":0,\"meddelanden\":[\"”14x”: ingen frekvens; "
-            "skriv t.ex. 146.0125\"],\"avvisade\":1,\"rapport\":\"\",\"obs\":\"\"}");
+            "skriv t.ex. 146.0125\"],\"fler_meddelanden\":0,\"avvisade\":1,\"rapport\":\"\",\"obs\":\"\"}");
   EXPECT_EQ(forward("-146", 2),
             "{\"status\":1,\"rader\":[],\"antal\":0,\"meddelanden\":[\"”-146”: variant 2 tar "
-            "140.2 till 265.1875 MHz\"],\"avvisade\":1,\"rapport\":\"\",\"obs\":\"\"}");
+            "140.2 till 265.1875 MHz\"],\"fler_meddelanden\":0,\"avvisade\":1,\"rapport\":\"\",\"obs\":\"\"}");
   // The lines it names stay, for the page's toggles to keep what was tapped.
   EXPECT_EQ(reverse("K J", 1),
             "{\"status\":1,\"rader\":[],\"antal\":0,\"meddelanden\":[\"”K J”: hundratalet K J "
-            "ger 12, inte 0–9\"],\"avvisade\":1,\"linjer\":[\"K\",\"J\"]}");
+            "ger 12, inte 0–9\"],\"fler_meddelanden\":0,\"avvisade\":1,\"linjer\":[\"K\",\"J\"]}");
   EXPECT_NE(reverse("J E C B X", 1).find(",\"linjer\":[\"J\",\"E\",\"C\",\"B\"]}"),
             std::string::npos);
   EXPECT_EQ(
       forward("J F D M", 1),
       "{\"status\":1,\"rader\":[],\"antal\":0,\"meddelanden\":[\"”J F D M”: ser ut som ett kort; "
-      "skriv kortet under Dioder → frekvens\"],\"avvisade\":1,\"rapport\":\"\",\"obs\":\"\"}");
+      "skriv kortet under Dioder → frekvens\"],\"fler_meddelanden\":0,\"avvisade\":1,\"rapport\":\"\",\"obs\":\"\"}");
   EXPECT_NE(reverse("145.6", 0)
                 .find("”145.6”: ser ut som en frekvens; skriv den under Frekvens → "
                       "dioder\""),
@@ -95,6 +95,19 @@ TEST(EntryPoints, PlansKeepNamesAndMessagesAndGiveSheets) {
   EXPECT_NE(sheet(lines, "csv", ',', 1).find("\"text\":\"frekvens,variant,"), std::string::npos);
   EXPECT_NE(sheet(lines, "csv", ',', 1).find("145.6,1,145.6000,416,"), std::string::npos);
   EXPECT_NE(sheet(lines, "html", ',', 1).find("<!DOCTYPE html>"), std::string::npos);
+}
+
+// However many lines a list refuses, the page is given the first messages
+// and a count of the rest.
+TEST(EntryPoints, GivesTheFirstMessagesAndCountsTheRest) {
+  std::string lines;
+  for (int line = 0; line < 1000; ++line) lines += "q\n";
+  const std::string result = plan(lines, 1);
+  EXPECT_NE(result.find("\"meddelanden\":[\"rad 1: ”q”: ingen frekvens"), std::string::npos);
+  EXPECT_NE(result.find("\"rad 200: ”q”: ingen frekvens; skriv t.ex. 146.0125\"],"
+                        "\"fler_meddelanden\":800,\"avvisade\":1000,"),
+            std::string::npos)
+      << result.substr(result.size() - 200);
 }
 
 // A file's bytes become the plan's text as delartal-plan would read them.

@@ -43,22 +43,13 @@ void make_utf8(Reading& reading, std::string& text, std::uint64_t line, bool cut
 }
 
 // A header whose key column is none that is read: the list is refused whole,
-// in one message that names the columns read, each of its lines within 79
-// columns.
+// and a notice names the columns read.
 void refuse_unknown_header(Reading& reading, const std::string& where, std::string_view line) {
   reading.reader.refuse(where + ": ”" + shortened(trim_blanks(line)) + "”",
                         reading.board ? "ingen kolumn delartal" : "ingen kolumn med frekvensen");
-  const std::string names = reading.board ? "kortet läses under " + std::string(divider_column)
-                                          : "frekvensen läses under " + listed(frequency_columns) +
-                                                ", med (MHz) efter eller utan";
-  constexpr std::size_t width = 79 - 15;  // after "delartal-plan: "
-  std::size_t start = 0;
-  while (start < names.size()) {
-    std::size_t end = names.size();
-    if (end - start > width) end = names.rfind(' ', start + width);
-    reading.reader.notice(names.substr(start, end - start));
-    start = end + 1;
-  }
+  reading.reader.notice(reading.board ? "kortet läses under " + std::string(divider_column)
+                                      : "frekvensen läses under " + listed(frequency_columns) +
+                                            ", med (MHz) efter eller utan");
 }
 
 // A line or record over its limit, quoted by its start.
@@ -79,7 +70,7 @@ std::string cell_under(const ListColumns& columns, std::string_view cell, std::s
 }
 
 // Whether a key cell reads as what the list gives: a frequency or a range, or
-// with -r a board.
+// where boards are read, a board.
 bool key_reads(const Reading& reading, std::string_view key) {
   return reading.board ? read_board(key).fault.empty() : gives_frequencies(key);
 }
@@ -105,16 +96,16 @@ bool gives_channel(const Reading& reading, std::string_view line) {
 // A CSV row under its header: its frequency or board, its name and its
 // variant from their columns.
 void read_record_cells(Reading& reading, const ListColumns& columns,
-                       const std::vector<std::string>& cells, const std::string& where) {
+                       const std::vector<std::string>& cells, std::uint64_t line) {
   ListReader& reader = reading.reader;
   if (passed_over(reading, columns, cells)) return;
   if (columns.key >= cells.size()) {
-    reader.refuse(where, "ingen cell under " + column_name(columns, columns.key));
+    reader.refuse(line_name(line), "ingen cell under " + column_name(columns, columns.key));
     return;
   }
   const std::string& key = cells[columns.key];
   if (key.empty() || (!reading.board && !gives_frequencies(key))) {
-    reader.refuse(where + ": " + cell_under(columns, key, columns.key),
+    reader.refuse(line_name(line) + ": " + cell_under(columns, key, columns.key),
                   reading.board ? "inget kort" : "ingen frekvens");
     return;
   }
@@ -122,7 +113,7 @@ void read_record_cells(Reading& reading, const ListColumns& columns,
   if (columns.variant && *columns.variant < cells.size() && !cells[*columns.variant].empty()) {
     const std::string& cell = cells[*columns.variant];
     if (cell != "1" && cell != "2") {
-      reader.refuse(where + ": " + cell_under(columns, cell, *columns.variant),
+      reader.refuse(line_name(line) + ": " + cell_under(columns, cell, *columns.variant),
                     "variant är 1 eller 2");
       return;
     }
@@ -130,7 +121,7 @@ void read_record_cells(Reading& reading, const ListColumns& columns,
   }
   const std::string_view name =
       columns.name && *columns.name < cells.size() ? cells[*columns.name] : std::string_view();
-  reader.channel(where + ": " + quoted(key), key, name, variant);
+  reader.channel(line, key, name, variant);
 }
 
 // The records that follow a CSV list's header, from line `line` on.
@@ -141,19 +132,20 @@ void read_records(Reading& reading, const ListColumns& columns, std::uint64_t li
     const RecordReading read = read_record(reading.in, columns.delimiter, record);
     if (read.read == RecordRead::ended) return;
     make_utf8(reading, record, line, read.read == RecordRead::too_long);
-    const std::string where = "rad " + std::to_string(line);
+    const std::uint64_t first_line = line;
     line += read.line_ends;
     if (read.read == RecordRead::too_long) {
-      refuse_too_long(reading, where, record, max_record);
+      refuse_too_long(reading, line_name(first_line), record, max_record);
       continue;
     }
     split_record(record, columns.delimiter, cells);
     if (read.read == RecordRead::unclosed) {
-      reading.reader.refuse(where + ": " + cell_under(columns, cells.back(), cells.size() - 1),
-                            "citattecknet stängs aldrig");
+      reading.reader.refuse(
+          line_name(first_line) + ": " + cell_under(columns, cells.back(), cells.size() - 1),
+          "citattecknet stängs aldrig");
       return;
     }
-    read_record_cells(reading, columns, cells, where);
+    read_record_cells(reading, columns, cells, first_line);
   }
 }
 
@@ -169,9 +161,8 @@ void read_lines(Reading& reading) {
     const LineRead read = read_line(reading.in, line);
     if (read == LineRead::ended) return;
     make_utf8(reading, line, number, read == LineRead::too_long);
-    const std::string where = "rad " + std::to_string(number);
     if (read == LineRead::too_long) {
-      refuse_too_long(reading, where, line, max_line);
+      refuse_too_long(reading, line_name(number), line, max_line);
       header_possible = false;
       continue;
     }
@@ -185,22 +176,26 @@ void read_lines(Reading& reading) {
         return;
       }
       if (header.unknown && !gives_channel(reading, line)) {
-        refuse_unknown_header(reading, where, line);
+        refuse_unknown_header(reading, line_name(number), line);
         return;
       }
     }
     ListLine parts = split_list_line(line, board);
     if (parts.key.empty() && parts.name.empty()) continue;
-    // Without -r, a board's words would be read as a frequency and a name.
+    // Where frequencies are read, a board's words would be read as a frequency and a name.
     if (!board && !gives_frequencies(parts.key)) {
       ListLine as_board = split_list_line(line, true);
       if (reads_as_board(as_board.key)) parts = std::move(as_board);
     }
-    reader.channel(where + ": " + quoted(parts.key), parts.key, parts.name, std::nullopt);
+    reader.channel(number, parts.key, parts.name, std::nullopt);
   }
 }
 
 }  // namespace
+
+std::string line_name(std::uint64_t line) {
+  return "rad " + std::to_string(line);
+}
 
 void read_channel_list(ByteSource& source, bool board, ListReader& reader) {
   Reading reading{Input(source), board, reader};

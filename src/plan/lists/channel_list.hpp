@@ -16,18 +16,22 @@ namespace delartal::plan {
 class ListReader {
  public:
   virtual ~ListReader() = default;
-  // A frequency, range or board to answer: `where` names it for a message
-  // ("rad 2: ”145.6”"); the name goes with its rows, and a list that says
-  // which variant a row is for keeps it to that one.
-  virtual void channel(const std::string& where, std::string_view key, std::string_view name,
+  // A frequency, range or board to answer, from the list's line `line`
+  // (line_name gives "rad 2" for a message); the name goes with its rows, and
+  // a list that says which variant a row is for keeps it to that one.
+  virtual void channel(std::uint64_t line, std::string_view key, std::string_view name,
                        std::optional<std::int32_t> variant) = 0;
   // A line or record that gives no channel, and why: "rad 3", "ingen frekvens".
   virtual void refuse(const std::string& where, std::string_view why) = 0;
-  // A word about the list as a whole: "rad 3: läst som Windows-1252".
+  // A word about the list as a whole, one sentence however long: "rad 3:
+  // läst som Windows-1252".
   virtual void notice(std::string_view text) = 0;
 };
 
-// Reads the list to its end; `board` reads boards (delartal-plan -r) where
+// A line as a message names it: "rad 2".
+std::string line_name(std::uint64_t line);
+
+// Reads the list to its end; `board` reads boards, the way back, where
 // frequencies are read otherwise.
 void read_channel_list(ByteSource& source, bool board, ListReader& reader);
 

@@ -16,7 +16,7 @@ namespace delartal::plan {
 struct ListColumns {
   char delimiter;
   std::vector<std::string> header;  // the columns' names, as the header writes them
-  std::size_t key;                  // the frequency's column, or with -r the divider's
+  std::size_t key;                  // the frequency's column, or for boards the divider's
   std::optional<std::size_t> name;
   std::optional<std::size_t> variant;
 };

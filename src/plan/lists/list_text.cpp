@@ -41,11 +41,8 @@ std::string ListText::notice() const {
   if (count_ == 1) return "rad " + first + ": " + std::string(read_as);
   const std::string second = std::to_string(first_[1]);
   if (count_ == 2) return std::string(read_as) + ": rad " + first + " och " + second;
-  const std::string start =
-      std::string(read_as) + ": " + std::to_string(count_) + " rader, först rad " + first;
-  // "delartal-plan: " and the notice within 79 columns; "ä" is one of them.
-  const std::string whole = start + " och " + second;
-  return whole.size() - 1 <= 79 - 15 ? whole : start;
+  return std::string(read_as) + ": " + std::to_string(count_) + " rader, först rad " + first +
+         " och " + second;
 }
 
 }  // namespace delartal::plan

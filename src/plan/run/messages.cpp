@@ -1,43 +1,46 @@
 #include "plan/run/messages.hpp"
 
-#include "core/radio/channel.hpp"
-#include "core/report/matrix_report.hpp"
+#include "plan/text/prose.hpp"
+#include "plan/text/utf8.hpp"
 
 namespace delartal::plan {
+namespace {
 
-std::string refusal(std::string_view where, std::string_view why) {
-  return std::string(message_start) + std::string(where) + ": " + std::string(why) + "\n";
+constexpr std::string_view message_start = "delartal-plan: ";
+
+// What the program's options do where a text was meant for the other
+// direction.
+std::string_view hint(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::board_given:
+      return "; lägg till -r";
+    case MessageKind::frequency_given:
+      return "; ta bort -r";
+    case MessageKind::refusal:
+    case MessageKind::notice:
+      return {};
+  }
+  return {};
 }
 
-std::string note(std::string_view text) {
-  return std::string(message_start) + std::string(text) + "\n";
+}  // namespace
+
+std::string message_lines(const PlanMessage& message) {
+  if (message.kind != MessageKind::notice) {
+    return std::string(message_start) + message.where + ": " + message.detail +
+           std::string(hint(message.kind)) + "\n";
+  }
+  // A notice runs to lines of its own, each after the program's name.
+  std::string lines;
+  for (const std::string_view line : wrapped(message.detail, 79 - columns_of(message_start))) {
+    lines += std::string(message_start) + std::string(line) + "\n";
+  }
+  return lines;
 }
 
 std::string usage_fault(std::string_view fault) {
   return std::string(message_start) + std::string(fault) +
          "\nSkriv ”delartal-plan --help” för mer information.\n";
-}
-
-// Frequencies within half a step outside still give 0 and 9999.
-std::string band_text(std::int32_t ver) {
-  return "variant " + std::to_string(ver) + " tar " +
-         std::string(channel_frequency_short(0, ver).view()) + " till " +
-         std::string(channel_frequency_short(largest_divider, ver).view()) + " MHz";
-}
-
-std::string left_out_text(std::uint64_t left_out, std::uint64_t of) {
-  return std::to_string(left_out) + " av " + std::to_string(of) +
-         " rader utelämnade: utanför bandet";
-}
-
-std::string other_variant_text(std::uint64_t rows, std::int32_t ver) {
-  const bool one = rows == 1;
-  return std::to_string(rows) + (one ? " rad" : " rader") + " i listan gäller variant " +
-         std::to_string(ver) + (one ? " och är utelämnad" : " och är utelämnade");
-}
-
-std::string no_frequency_text(std::int32_t ver) {
-  return "ingen frekvens ger det med variant " + std::to_string(ver);
 }
 
 }  // namespace delartal::plan

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "plan/sheets/rows.hpp"
+#include "plan/answers/rows.hpp"
 
 namespace delartal::plan {
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/radio/matrix_lines.hpp"
 #include "core/report/columns.hpp"
-#include "plan/sheets/rows.hpp"
+#include "plan/answers/rows.hpp"
 
 namespace delartal::plan {
 
@@ -25,6 +26,11 @@ struct Field {
 };
 
 // In the order of forward_fields and reverse_fields.
+// Whether the divider fits the matrix, as the tables say it.
+constexpr std::string_view fits_matrix_answer(std::int32_t divider) {
+  return fits_matrix(divider) ? "ja" : "nej";
+}
+
 std::array<Field, field_count> fields_of(const ForwardRow& row);
 std::array<Field, field_count> fields_of(const ReverseRow& row);
 

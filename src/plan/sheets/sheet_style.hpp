@@ -2,10 +2,11 @@
 // delimiter, its decimal mark and whether it is shown on a terminal.
 #pragma once
 
+#include "plan/answers/request.hpp"
+
 namespace delartal::plan {
 
 enum class Format { text, csv, json, html };
-enum class Direction { forward, reverse };
 
 struct SheetStyle {
   Format format = Format::text;

@@ -8,6 +8,7 @@
 #include "core/radio/matrix_lines.hpp"
 #include "core/radio/variant.hpp"
 #include "core/report/matrix_report.hpp"
+#include "plan/sheets/row_fields.hpp"
 #include "plan/terms/band.hpp"
 #include "plan/text/printable.hpp"
 #include "plan/text/utf8.hpp"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "plan/sheets/rows.hpp"
+#include "plan/answers/rows.hpp"
 
 namespace delartal::plan {
 

@@ -5,7 +5,6 @@
 #include "core/io/ascii.hpp"
 #include "core/radio/matrix_lines.hpp"
 #include "core/report/matrix_report.hpp"
-#include "plan/terms/direction_hints.hpp"
 #include "plan/terms/typed_frequency.hpp"
 #include "plan/text/blanks.hpp"
 #include "plan/text/printable.hpp"
@@ -63,7 +62,11 @@ BoardReading read_divider(std::string_view text) {
   for (std::size_t at = 0; at < text.size(); ++at) {
     const char c = text[at];
     if (!is_digit(c)) {
-      if (read_typed_frequency(text)) return fault(std::string(frequency_hint));
+      if (read_typed_frequency(text)) {
+        BoardReading frequency = fault("ser ut som en frekvens");
+        frequency.frequency_given = true;
+        return frequency;
+      }
       return fault(describe(text.substr(at)) + " hör inte till ett delartal");
     }
     divider = divider * 10 + (c - '0');

@@ -13,6 +13,9 @@ struct BoardReading {
   // The marks the text names, as marks_of gives a divider's, also where they
   // make no divider: "J E C B" names four lines though C with B is no digit.
   std::uint16_t marks = 0;
+  // A frequency was given for a board: where it belongs is the front end's
+  // to say.
+  bool frequency_given = false;
 };
 
 // Reads a board given as one of:
@@ -24,7 +27,7 @@ struct BoardReading {
 // The first character tells which. A board that no divider can have gets a
 // fault that names what is wrong: the stray character itself, or the digit
 // group whose lines make no digit; a frequency given for a board is called
-// that. A board of lines names those it can read, a pattern row of 16 marks
+// that, and marked frequency_given. A board of lines names those it can read, a pattern row of 16 marks
 // its marks, and a divider its own.
 BoardReading read_board(std::string_view text);
 

@@ -62,11 +62,13 @@ TEST(Board, NamesWhatNoDividerCanHave) {
       {"10000", "delartalet ligger utanför 0–9999"},
       {"451x", "”x” hör inte till ett delartal"},
       // A frequency given for a board.
-      {"145.6", "ser ut som en frekvens; ta bort -r"},
-      {"145,6", "ser ut som en frekvens; ta bort -r"},
+      {"145.6", "ser ut som en frekvens"},
+      {"145,6", "ser ut som en frekvens"},
       {"", "tomt; skriv t.ex. 451 eller J F D M"},
   };
   for (const auto& c : cases) EXPECT_EQ(read_board(c.text).fault, c.fault) << c.text;
+  EXPECT_TRUE(read_board("145.6").frequency_given);
+  EXPECT_FALSE(read_board("K J").frequency_given);
 }
 
 // The lines a board names, read off its marks by the label row, also where

@@ -1,10 +1,10 @@
-// One row of a plan, in either direction, as every format gets it.
+// One row of a plan, in either direction, as a value: what every format
+// and every front end writes.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
-#include "core/radio/matrix_lines.hpp"
 #include "plan/terms/band.hpp"
 
 namespace delartal::plan {
@@ -28,10 +28,5 @@ struct ReverseRow {
   // chosen: a radio has one, and this row is for the other.
   bool other_variant = false;
 };
-
-// Whether the divider fits the matrix, as the tables say it.
-constexpr std::string_view fits_matrix_answer(std::int32_t divider) {
-  return fits_matrix(divider) ? "ja" : "nej";
-}
 
 }  // namespace delartal::plan
