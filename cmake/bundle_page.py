@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Puts the page together from web/ and the core's WebAssembly module.
 
-- SITE_DIR: the page's files, its scripts after the module's loader in one
-  file, the .wasm, and the service worker with the list of files it keeps
-  and a version drawn from their contents; ready for any static web host.
-- SINGLE_HTML: the same page as one file, its styles, scripts and module
-  (the loader with the .wasm inside) inlined, its Content-Security-Policy
-  naming each inline script by its hash and letting the loader fetch the
-  module from its data: URL, to open straight from disk.
+- SITE_DIR: the page's files, its scripts in one file, the core's worker
+  (the module's loader and web/core-worker.js) in another, the .wasm, and
+  the service worker with the list of files it keeps and a version drawn
+  from their contents; ready for any static web host.
+- SINGLE_HTML: the same page as one file, its styles and scripts inlined,
+  and the worker (the loader with the .wasm inside) as a text the page
+  starts it from; its Content-Security-Policy names each inline script by
+  its hash, lets the page start a worker from a blob: URL, and the loader
+  compile the module it carries, to open straight from disk.
 
 Usage: bundle_page.py WEB_DIR CORE_JS CORE_WASM CORE_SINGLE_JS SITE_DIR SINGLE_HTML
 """
@@ -20,8 +22,10 @@ import sys
 
 # Copied to the site as they are.
 PAGE_FILES = ["styles.css", "manifest.webmanifest", "icon-192.png", "icon-512.png"]
-CORE_JS = "delartal-core.js"
 SITE_SCRIPT = "delartal-page.js"
+WORKER_SCRIPT = "delartal-worker.js"
+# The worker's own part, after the module's loader.
+WORKER_PART = "core-worker.js"
 
 
 def read(path, mode="r"):
@@ -35,12 +39,17 @@ def write(path, text):
 
 
 def page_scripts(web):
-    """The page's own scripts, in the order index.html loads them after the
-    core's; index.html is the one list of them."""
+    """The page's own scripts, in the order index.html loads them; index.html
+    is the one list of them."""
     names = re.findall(r'<script src="([^"]+)" defer></script>', read(os.path.join(web, "index.html")))
-    if not names or names[0] != CORE_JS:
-        sys.exit(f"bundle_page: index.html must load {CORE_JS} first")
-    return names[1:]
+    if not names or WORKER_PART in names:
+        sys.exit(f"bundle_page: index.html must load the page's scripts, and not {WORKER_PART}")
+    return names
+
+
+def worker_script(web, loader):
+    """The core's worker: the module's loader, then what answers the calls."""
+    return read(loader).rstrip("\n") + "\n" + read(os.path.join(web, WORKER_PART))
 
 
 def build_site(web, core_js, core_wasm, site):
@@ -50,10 +59,10 @@ def build_site(web, core_js, core_wasm, site):
     for name in PAGE_FILES:
         shutil.copyfile(os.path.join(web, name), os.path.join(site, name))
     shutil.copyfile(core_wasm, os.path.join(site, "delartal-core.wasm"))
-    # One request for the scripts rather than ten: the loader and the page's
-    # scripts in index.html's order in one file, strict from its first line
-    # as each of the page's scripts is on its own.
-    scripts = [read(core_js)] + [read(os.path.join(web, name)) for name in page_scripts(web)]
+    # One request for the scripts rather than ten: the page's scripts in
+    # index.html's order in one file, strict from its first line as each of
+    # them is on its own.
+    scripts = [read(os.path.join(web, name)) for name in page_scripts(web)]
     write(os.path.join(site, SITE_SCRIPT),
           "'use strict';\n" + "".join(code.rstrip("\n") + "\n" for code in scripts))
     page, count = re.subn(r'(<script src="[^"]+" defer></script>\n)+',
@@ -62,7 +71,8 @@ def build_site(web, core_js, core_wasm, site):
     if count != 1:
         sys.exit("bundle_page: index.html's scripts must stand together")
     write(os.path.join(site, "index.html"), page)
-    files = ["index.html", *PAGE_FILES, SITE_SCRIPT, "delartal-core.wasm"]
+    write(os.path.join(site, WORKER_SCRIPT), worker_script(web, core_js))
+    files = ["index.html", *PAGE_FILES, SITE_SCRIPT, WORKER_SCRIPT, "delartal-core.wasm"]
     digest = hashlib.sha256()
     for name in files:
         digest.update(read(os.path.join(site, name), "rb"))
@@ -78,8 +88,9 @@ def script_hash(code):
 
 def build_single(web, core_single_js, single_html):
     page = read(os.path.join(web, "index.html"))
-    scripts = [read(core_single_js)] + [read(os.path.join(web, name)) for name in page_scripts(web)]
-    for code in scripts:
+    scripts = [read(os.path.join(web, name)) for name in page_scripts(web)]
+    worker = worker_script(web, core_single_js)
+    for code in [*scripts, worker]:
         if "</script" in code.lower():
             sys.exit("bundle_page: a script holds </script and cannot be inlined")
     page = page.replace('<link rel="stylesheet" href="styles.css">',
@@ -89,16 +100,18 @@ def build_single(web, core_single_js, single_html):
                         f'<link rel="icon" href="data:image/png;base64,{icon}" sizes="192x192">')
     page = re.sub(r'<link rel="(manifest|apple-touch-icon|preload)"[^>]*>\n', "", page)
     page = re.sub(r'<script src="[^"]+" defer></script>\n', "", page)
-    page = page.replace("</body>", "".join(f"<script>{code}</script>\n" for code in scripts) +
-                        "</body>")
+    # The worker's text is no script of the page's, which starts it from it.
+    page = page.replace("</body>", f'<script type="text/plain" id="core-worker">{worker}</script>\n' +
+                        "".join(f"<script>{code}</script>\n" for code in scripts) + "</body>")
     hashes = " ".join(script_hash(code) for code in scripts)
-    page, count = re.subn(r"script-src 'self'", f"script-src {hashes}", page)
-    if count != 1:
-        sys.exit("bundle_page: index.html's Content-Security-Policy has no script-src 'self'")
-    # The loader fetches the module from the data: URL it carries inline.
-    page, count = re.subn(r"connect-src 'self'", "connect-src 'self' data:", page)
-    if count != 1:
-        sys.exit("bundle_page: index.html's Content-Security-Policy has no connect-src 'self'")
+    # A worker started from a blob: URL has the page's policy: its loader
+    # fetches the module from the data: URL it carries, and compiles it.
+    for before, after in [("script-src 'self'", f"script-src {hashes} 'wasm-unsafe-eval'"),
+                          ("connect-src 'self'", "connect-src 'self' data:"),
+                          ("worker-src 'self'", "worker-src blob:")]:
+        page, count = re.subn(re.escape(before), after, page)
+        if count != 1:
+            sys.exit(f"bundle_page: index.html's Content-Security-Policy has no {before}")
     write(single_html, page)
 
 

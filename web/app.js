@@ -1,10 +1,18 @@
 'use strict';
-// Starts the page: makes the core, builds the three views over it, and keeps
-// the view on screen, its message, the radio's variant and the link in step.
-// The views' own scripts come before this one.
+// Starts the page: starts the core in its worker, takes the radio's facts
+// from it, builds the three views, and keeps the view on screen, its
+// message, the radio's variant and the link in step. The views' own scripts
+// come before this one.
 
-function start(module) {
-  const views = {forward: $('view-forward'), reverse: $('view-reverse'), plan: $('view-plan')};
+const views = {forward: $('view-forward'), reverse: $('view-reverse'), plan: $('view-plan')};
+
+function failedToStart() {
+  $('message').textContent = 'Sidans räknekärna kunde inte startas i den här webbläsaren.';
+  document.documentElement.dataset.ready = 'failed';
+}
+
+async function start(core) {
+  const layout = await core.layout();
   const messages = {forward: '', reverse: '', plan: ''};
   let current = 'forward';
   // What the page says of the link it was opened with, before the view's own
@@ -12,7 +20,8 @@ function start(module) {
   let linkNote = '';
 
   const page = {
-    core: bridgeTo(module),
+    core,
+    layout,
     // The radio's variant, one for every view and kept on this device: a
     // radio has one, and each view answers for it alone.
     variant: kept.get('variant') === 2 ? 2 : 1,
@@ -31,9 +40,10 @@ function start(module) {
       linkNote = '';
       const link = hashOf(tooLongForLink(state) ? {...state, lines: ''} : state);
       if (link !== location.hash) history[newStep ? 'pushState' : 'replaceState'](null, '', link);
-      show(state);
+      return show(state);
     },
   };
+  showFacts(page);
   // A view is built when it is first shown, so that a link's answer comes
   // before the other views are made.
   const makers = {forward: forwardView, reverse: reverseView, plan: planView};
@@ -58,13 +68,13 @@ function start(module) {
     const own = {...state, variant: page.variant};
     const link = hashOf(own);
     if (link !== location.hash && !tooLongForLink(own)) history.replaceState(null, '', link);
-    show(own);
+    return show(own);
   }
 
   function show(state) {
     current = state.view;
     $(`variant-${page.variant}`).checked = true;
-    for (const [name, view] of Object.entries(views)) view.hidden = name !== state.view;
+    for (const [name, section] of Object.entries(views)) section.hidden = name !== state.view;
     for (const name of Object.keys(views)) {
       const tab = $(`tab-${name}`);
       if (name === state.view) tab.setAttribute('aria-current', 'page');
@@ -75,7 +85,7 @@ function start(module) {
     const place = views[state.view].querySelector('.message-place');
     if ($('message').parentNode !== place) place.append($('message'));
     page.say(state.view, messages[state.view]);
-    view(state.view).show(state);
+    return view(state.view).show(state);
   }
 
   $('share').addEventListener('click', () => shareLink(page.tell));
@@ -95,7 +105,7 @@ function start(module) {
   window.addEventListener('popstate', () => fromLink(stateOf(location.hash)));
   window.addEventListener('hashchange', () => fromLink(stateOf(location.hash)));
 
-  fromLink(stateOf(location.hash));
+  await fromLink(stateOf(location.hash));
   document.documentElement.dataset.ready = 'true';
   performance.mark('delartal-answered');
   requestAnimationFrame(() => performance.mark('delartal-drawn'));
@@ -106,7 +116,4 @@ const isSite = document.querySelector('link[rel="manifest"]') !== null;
 if (isSite && 'serviceWorker' in navigator && location.protocol.startsWith('http')) {
   navigator.serviceWorker.register('sw.js');
 }
-createDelartal().then(start, () => {
-  $('message').textContent = 'Sidans räknekärna kunde inte startas i den här webbläsaren.';
-  document.documentElement.dataset.ready = 'failed';
-});
+start(startCore(failedToStart)).catch(failedToStart);

@@ -16,12 +16,11 @@ function element(tag, className, text) {
 const afterFrame = (then) => requestAnimationFrame(() => setTimeout(then, 0));
 
 // What a table shows of a row: the CSV's fields that its header names, in
-// the header's order, each cell named by its column for a narrow screen.
-const cellText = (value) => (typeof value === 'boolean' ? (value ? 'ja' : 'nej') : String(value));
-
-// A row that `offChannel` names, one whose frequency is not its divider's
-// channel, has its channel cell marked, as the card marks it.
-function fillTable(table, rows, offChannel = [], append = false) {
+// the header's order, each cell named by its column for a narrow screen. A
+// field that is true or false is shown in the core's words for it, `flags`
+// (false first). A row that `offChannel` names, one whose frequency is not its
+// divider's channel, has its channel cell marked, as the card marks it.
+function tableRows(table, rows, flags, offChannel = []) {
   const columns = [...table.tHead.rows[0].cells].map((th) => [th.dataset.field, th.textContent]);
   const body = document.createDocumentFragment();
   rows.forEach((row, index) => {
@@ -29,13 +28,17 @@ function fillTable(table, rows, offChannel = [], append = false) {
     if (offChannel[index]) tr.className = 'off-channel';
     for (const [field, label] of columns) {
       const td = document.createElement('td');
-      td.textContent = cellText(row[field]);
+      const value = row[field];
+      td.textContent = typeof value === 'boolean' ? flags[Number(value)] : String(value);
       td.dataset.field = field;
       td.dataset.label = label;
       tr.append(td);
     }
     body.append(tr);
   });
-  if (append) table.tBodies[0].append(body);
-  else table.tBodies[0].replaceChildren(body);
+  return body;
+}
+
+function fillTable(table, rows, flags, offChannel = []) {
+  table.tBodies[0].replaceChildren(tableRows(table, rows, flags, offChannel));
 }

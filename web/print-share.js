@@ -3,15 +3,30 @@
 // page. `tell` shows a message in the view on screen.
 
 // The cards print from a page of their own, written by this one, so that
-// printing works from the single file on disk as from the site.
-function printCards(html, tell) {
+// printing works from the single file on disk as from the site. The page is
+// opened at the tap, while the browser lets it, and written once the core
+// has made the cards.
+async function printCards(cards, tell) {
   const page = window.open('', '_blank');
   if (!page) {
     tell('Webbläsaren lät inte sidan öppna korten; tillåt popup-fönster för sidan.');
     return;
   }
+  let got;
+  try {
+    got = await cards;
+  } catch (error) {
+    page.close();
+    tell(error.message);
+    return;
+  }
+  if (!got || got.stopp || !got.text) {
+    page.close();
+    if (got && got.stopp) tell(got.stopp);
+    return;
+  }
   page.document.open();
-  page.document.write(html);
+  page.document.write(got.text);
   page.document.close();
   page.focus();
   page.print();

@@ -1,24 +1,25 @@
 'use strict';
 // Kanalplan: a list's lines, typed or opened from a file, to a table of its
 // rows, its CSV and its printable cards. The table's start is asked for
-// first and shown at once; the rest of its first rows come a moment later.
-// The CSV is made when it is asked for.
+// first and shown at once; the rest of its first rows come after, a part a
+// frame, so that the page never stops answering. The CSV is made when it is
+// asked for.
 
 function planView(page) {
-  const {core} = page;
-  const shownRows = 2000;
-  const firstRows = 40;
+  const {core, layout} = page;
+  const shownRows = 300;
+  const firstRows = 20;
+  const rowsAFrame = 20;
   const largestFile = 2 * 1024 * 1024;
   // A browser lays out a long text in a field slowly, about a second for
   // 100 KiB: a larger list from a file or a link is held here, and the field
   // left empty.
   const largestInField = 16 * 1024;
   let held = null;
-  // Counts the plans shown, so that the rest of an older one is never added.
-  let shownPlans = 0;
+  // Counts the plans asked for, so that an older one never shows over a newer.
+  let asked = 0;
   let planTimer = 0;
   let fileNotice = '';
-  let csvUrl = '';
   // The page's variant, or both where the operator compares them.
   const both = () => $('plan-both').checked;
   const variant = () => (both() ? 0 : page.variant);
@@ -27,20 +28,30 @@ function planView(page) {
   // Each row says in words, as its card does, that its divider does not fit
   // the matrix, and the core's notice where the frequency is not its channel.
   const withRemarks = (rows, notices) => rows.map((row, index) => ({
-    ...row, obs: [row.i_matrisen ? '' : core.layout.ryms_inte, notices[index]].filter(Boolean).join(' ')}));
+    ...row, obs: [row.i_matrisen ? '' : layout.ryms_inte, notices[index]].filter(Boolean).join(' ')}));
+  const bodyOf = (rows, notices) =>
+    tableRows($('plan'), withRemarks(rows, notices), layout.i_matrisen, notices);
 
-  // The link is given its file as it is followed, or the page says why not.
-  function makeCsv(event) {
-    const delimiter = $('delimiter').value;
-    const got = core.sheet(lines(), 'csv', delimiter.charCodeAt(0), variant());
+  // The CSV is made as its link is followed, and saved once it is ready.
+  async function saveCsv(event) {
+    event.preventDefault();
+    let got;
+    try {
+      got = await core.sheet(lines(), 'csv', $('delimiter').value, variant());
+    } catch (error) {
+      page.say('plan', error.message);
+      return;
+    }
+    if (!got) return;
     if (got.stopp) {
-      event.preventDefault();
       page.say('plan', got.stopp);
       return;
     }
-    if (csvUrl) URL.revokeObjectURL(csvUrl);
-    csvUrl = URL.createObjectURL(new Blob([got.text], {type: 'text/csv;charset=utf-8'}));
-    $('csv').href = csvUrl;
+    const link = element('a');
+    link.href = URL.createObjectURL(new Blob([got.text], {type: 'text/csv;charset=utf-8'}));
+    link.download = $('csv').getAttribute('download');
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
   }
 
   function notices(got, shown) {
@@ -52,7 +63,23 @@ function planView(page) {
     return said.filter(Boolean).join('\n');
   }
 
-  function show(shown) {
+  // The messages of the lines that gave nothing: the first, and how many more.
+  function listMessages(got) {
+    const items = got.meddelanden.map((text) => element('li', '', text));
+    if (got.fler_meddelanden) items.push(element('li', '', `… och ${got.fler_meddelanden} till.`));
+    $('plan-messages').replaceChildren(...items);
+  }
+
+  // The rest of the first rows, a part a frame, while this plan is the one asked for.
+  function addRows(mine, rows, offChannel, from) {
+    if (mine !== asked || from >= rows.length) return;
+    const to = Math.min(from + rowsAFrame, rows.length);
+    $('plan').tBodies[0].append(bodyOf(rows.slice(from, to), offChannel.slice(from, to)));
+    afterFrame(() => addRows(mine, rows, offChannel, to));
+  }
+
+  async function show(shown) {
+    const mine = ++asked;
     const text = shown.lines;
     const planVariant = shown.both ? 0 : shown.variant;
     // A list typed in the field stays there, whatever its length.
@@ -60,26 +87,29 @@ function planView(page) {
     held = !typed && text.length > largestInField ? text : null;
     if (!typed) $('plan-input').value = held ? '' : text;
     $('plan-both').checked = shown.both;
-    const got = core.plan(text, planVariant, firstRows);
-    fillTable($('plan'), withRemarks(got.rader, got.obs), got.obs);
-    const plan = ++shownPlans;
-    if (got.antal > firstRows) {
-      afterFrame(() => {
-        if (plan !== shownPlans) return;
-        const more = core.plan(text, planVariant, shownRows);
-        const rows = more.rader.slice(firstRows);
-        const offChannel = more.obs.slice(firstRows);
-        fillTable($('plan'), withRemarks(rows, offChannel), offChannel, true);
-      });
+    let got;
+    try {
+      got = await core.plan(text, planVariant, firstRows);
+    } catch (error) {
+      if (mine !== asked) return;
+      $('plan').tBodies[0].replaceChildren();
+      $('plan-messages').replaceChildren();
+      page.say('plan', error.message);
+      return;
     }
+    if (!got || mine !== asked) return;
+    $('plan').tBodies[0].replaceChildren(bodyOf(got.rader, got.obs));
     const all = got.stopp ? '' : '; CSV har alla';
     $('plan').caption.textContent = got.antal > shownRows
       ? `Kanalplanen: de första ${shownRows} av ${got.antal} raderna${all}`
       : 'Kanalplanen';
-    $('plan-messages').replaceChildren(...got.meddelanden.map((text) => element('li', '', text)));
+    listMessages(got);
     page.say('plan', notices(got, shown));
     page.speak(`${got.antal} ${got.antal === 1 ? 'rad' : 'rader'} i kanalplanen`);
     performance.mark('delartal-plan-shown');
+    if (got.antal <= firstRows) return;
+    const more = await core.plan(text, planVariant, shownRows).catch(() => null);
+    if (more && mine === asked) addRows(mine, more.rader, more.obs, firstRows);
   }
 
   // A list from a file is read as delartal-plan reads standard input, here
@@ -91,11 +121,12 @@ function planView(page) {
     }
     let got;
     try {
-      got = core.listText(new Uint8Array(await file.arrayBuffer()));
+      got = await core.listText(new Uint8Array(await file.arrayBuffer()));
     } catch (error) {
       page.say('plan', error.message);
       return;
     }
+    if (!got) return;
     // A file with nothing in it is said to be so, and the plan on screen stays.
     if (got.text.trim() === '') {
       page.say('plan', `Filen ${file.name} har ingen rad; planen är som förut.`);
@@ -131,11 +162,9 @@ function planView(page) {
     planTimer = setTimeout(() => page.go(state(), false), 150);
   });
   $('plan-both').addEventListener('change', () => page.go(state(), false));
-  $('csv').addEventListener('click', makeCsv);
+  $('csv').addEventListener('click', saveCsv);
   $('print').addEventListener('click', () => {
-    const got = core.sheet(lines(), 'html', 44, variant());
-    if (got.stopp) page.say('plan', got.stopp);
-    else printCards(got.text, page.tell);
+    printCards(core.sheet(lines(), 'html', ',', variant()), page.tell);
   });
   return {show, state};
 }

@@ -4,8 +4,10 @@
 // table.
 
 function reverseView(page) {
-  const {core} = page;
+  const {core, layout} = page;
   const toggles = [];
+  // Counts the answers asked for, so that an older one never shows over a newer.
+  let asked = 0;
 
   // The board the toggles hold, in the label row's order.
   const tapped = () => toggles.filter((t) => t.getAttribute('aria-pressed') === 'true')
@@ -26,13 +28,13 @@ function reverseView(page) {
   }
 
   // The drawn matrix is the input: a group of four places for each digit.
-  for (const [group, name] of core.layout.grupper.entries()) {
+  for (const [group, name] of layout.grupper.entries()) {
     const box = document.createElement('div');
     box.className = 'group';
     box.setAttribute('role', 'group');
     box.setAttribute('aria-label', name);
     box.append(element('span', 'group-name', name));
-    for (const line of core.layout.platser.slice(4 * group, 4 * group + 4)) {
+    for (const line of layout.platser.slice(4 * group, 4 * group + 4)) {
       if (line === '') {
         const none = element('span', 'no-line', '–');
         none.title = 'ingen linje';
@@ -52,8 +54,8 @@ function reverseView(page) {
       part.append(element('h3', '', `Variant ${row.variant}`));
       const channel = element('p', 'channel-large', 'Kanal ');
       channel.append(element('strong', '', row.kanal), ` MHz${row.iaru ? `, ${row.iaru}` : ''}`);
-      part.append(channel,
-          element('p', '', `Delartal ${row.delartal}, ${row.i_matrisen ? 'ryms' : 'ryms inte'} i matrisen`),
+      part.append(channel, element('p', '', `Delartal ${row.delartal}`),
+          element('p', '', row.i_matrisen ? layout.ryms : layout.ryms_inte),
           element('p', '', `Från ${row.fran} till ${row.till} MHz`));
       return part;
     }));
@@ -72,10 +74,17 @@ function reverseView(page) {
     if (below > 0 && room > 0) window.scrollBy(0, Math.min(below, room));
   }
 
-  function show(board, variant) {
+  async function show(board, variant) {
+    const mine = ++asked;
     if ($('board').value !== board) $('board').value = board;
-    const got = board.trim() === '' ? {rader: [], meddelanden: [], linjer: []} : core.reverse(board, variant);
-    fillTable($('reverse'), got.rader);
+    let got = {rader: [], meddelanden: [], linjer: []};
+    try {
+      if (board.trim() !== '') got = await core.reverse(board, variant);
+    } catch (error) {
+      got = {...got, meddelanden: [error.message]};
+    }
+    if (!got || mine !== asked) return;
+    fillTable($('reverse'), got.rader, layout.i_matrisen);
     summarize(got.rader);
     $('card-reverse').hidden = got.rader.length === 0;
     // The toggles show every line the board names, also where they make no
@@ -95,7 +104,7 @@ function reverseView(page) {
     if (window.visualViewport) visualViewport.removeEventListener('resize', keepAnswerInSight);
   });
   $('card-reverse').addEventListener('click', () => {
-    printCards(core.card($('board').value, 1, page.variant).text, page.tell);
+    printCards(core.card($('board').value, true, page.variant), page.tell);
   });
   return {show: (s) => show(s.board, s.variant), state};
 }

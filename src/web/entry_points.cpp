@@ -81,6 +81,7 @@ std::string sheet_of(const plan::PlanRequest& request, const plan::SheetStyle& s
 struct Report {
   std::string lines;
   std::string notice;
+  std::optional<std::int32_t> divider;
 };
 
 Report report_of(std::string_view typed, std::int32_t variant) {
@@ -89,7 +90,18 @@ Report report_of(std::string_view typed, std::int32_t variant) {
   const std::optional<std::int32_t> n = divider_for(frequency->value, variant);
   if (!n) return {};
   return {std::string(report_body(frequency->value, *n).view()),
-          std::string(channel_notice(frequency->value, *n, variant).view())};
+          std::string(channel_notice(frequency->value, *n, variant).view()), n};
+}
+
+// The lines that the marks put a diode on, in the label row's order: a
+// list of JSON strings, none for a mark where the matrix has no line.
+std::string lines_of(std::uint16_t marks) {
+  std::string lines;
+  for (std::size_t mark = 0; mark < line_of_mark.size(); ++mark) {
+    if (!has_line(mark) || !is_marked(marks, mark)) continue;
+    lines += (lines.empty() ? "" : ",") + plan::json_string(line_of_mark.substr(mark, 1));
+  }
+  return "[" + lines + "]";
 }
 
 }  // namespace
@@ -101,20 +113,15 @@ std::string forward(std::string_view typed, std::int32_t variant) {
       plan::answer_plan(one_text(typed, plan::Direction::forward, variant), results);
   const Report report = report_of(typed, variant);
   return results.object(summary) + ",\"rapport\":" + plan::json_string(report.lines) +
-         ",\"obs\":" + plan::json_string(report.notice) + "}";
+         ",\"obs\":" + plan::json_string(report.notice) +
+         ",\"linjer\":" + lines_of(report.divider ? marks_of(*report.divider) : 0) + "}";
 }
 
 std::string reverse(std::string_view board, std::int32_t variant) {
   PageResults results;
   const plan::PlanSummary summary =
       plan::answer_plan(one_text(board, plan::Direction::reverse, variant), results);
-  const std::uint16_t marks = plan::read_board(board).marks;
-  std::string lines;
-  for (std::size_t mark = 0; mark < line_of_mark.size(); ++mark) {
-    if (!has_line(mark) || !is_marked(marks, mark)) continue;
-    lines += (lines.empty() ? "" : ",") + plan::json_string(line_of_mark.substr(mark, 1));
-  }
-  return results.object(summary) + ",\"linjer\":[" + lines + "]}";
+  return results.object(summary) + ",\"linjer\":" + lines_of(plan::read_board(board).marks) + "}";
 }
 
 std::string plan(std::string_view lines, std::int32_t variant, std::int32_t most) {
@@ -160,21 +167,6 @@ std::string drawing(std::int32_t divider) {
   const bool drawn = divider >= 0 && divider <= largest_divider;
   return "{\"matris\":" + plan::json_string(drawn ? plan::matrix_drawing(divider) : "") +
          ",\"smal\":" + plan::json_string(drawn ? plan::matrix_drawing_narrow(divider) : "") + "}";
-}
-
-std::string layout() {
-  std::string places;
-  for (std::size_t mark = 0; mark < line_of_mark.size(); ++mark) {
-    places += (mark == 0 ? "" : ",") +
-              plan::json_string(has_line(mark) ? line_of_mark.substr(mark, 1) : "");
-  }
-  std::string groups;
-  for (const std::string_view group : plan::digit_groups) {
-    groups += (groups.empty() ? "" : ",") + plan::json_string(group);
-  }
-  return "{\"platser\":[" + places + "],\"grupper\":[" + groups +
-         "],\"ryms\":" + plan::json_string(fits_sentence) +
-         ",\"ryms_inte\":" + plan::json_string(misfit_sentence) + "}";
 }
 
 }  // namespace delartal::web

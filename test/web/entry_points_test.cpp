@@ -16,10 +16,12 @@ TEST(EntryPoints, ForwardGivesTheRowTheReportAndTheChannel) {
       "\"tusental\":\"x x x x\",\"hundratal\":\"x x x x\",\"tiotal\":\"V x x V\","
       "\"ental\":\"x V V "
       "x\",\"kanal\":\"141.4000\",\"namn\":\"\",\"iaru\":\"\"}],\"antal\":1,\"meddelanden\":[],"
-      "\"fler_meddelanden\":0,\"avvisade\":0,\"rapport\":\" Frekvensen 141.4063 ger delartalet 96\\n\\n  Dioder i "
+      "\"fler_meddelanden\":0,\"avvisade\":0,\"rapport\":\" Frekvensen 141.4063 ger delartalet "
+      "96\\n\\n  Dioder i "
       "matrisen\\n\\n"
       "  x x x x  x x x x  V x x V  x V V x\\n  - - - L  K J I H  G F E D  C B A M\\n\","
-      "\"obs\":\"Obs: delartalet 96 ger kanalen 141.4000 MHz, inte 141.4063.\"}");
+      "\"obs\":\"Obs: delartalet 96 ger kanalen 141.4000 MHz, inte 141.4063.\","
+      "\"linjer\":[\"G\",\"D\",\"B\",\"A\"]}");
 }
 
 TEST(EntryPoints, DrawsTheMatrixAsTheCardsDo) {
@@ -32,21 +34,39 @@ TEST(EntryPoints, DrawsTheMatrixAsTheCardsDo) {
 }
 
 TEST(EntryPoints, LayoutNamesThePlacesInTheLabelRowsOrder) {
-  EXPECT_EQ(layout(),
-            "{\"platser\":[\"\",\"\",\"\",\"L\",\"K\",\"J\",\"I\",\"H\",\"G\",\"F\",\"E\","
-            "\"D\",\"C\",\"B\",\"A\",\"M\"],\"grupper\":[\"tusental\",\"hundratal\",\"tiotal\","
-            "\"ental\"],\"ryms\":\"Ryms i matrisen.\",\"ryms_inte\":\"Ryms inte i matrisen: "
-            "den har plats för delartal 0–1999.\"}");
+  const std::string facts = layout();
+  EXPECT_EQ(
+      facts.rfind("{\"platser\":[\"\",\"\",\"\",\"L\",\"K\",\"J\",\"I\",\"H\",\"G\","
+                  "\"F\",\"E\",\"D\",\"C\",\"B\",\"A\",\"M\"],\"grupper\":[\"tusental\","
+                  "\"hundratal\",\"tiotal\",\"ental\"],\"ryms\":\"Ryms i matrisen.\","
+                  "\"ryms_inte\":\"Ryms inte i matrisen: den har plats för delartal 0–1999.\","
+                  "\"varianter\":[{\"nummer\":1,\"ord\":\"Offset 70,2 / 59,5 MHz (Tx/Rx)\"},"
+                  "{\"nummer\":2,\"ord\":\"Offset 70,1 / 59,4 MHz (Tx/Rx)\"}],"
+                  "\"storsta_i_matrisen\":1999,\"i_matrisen\":[\"nej\",\"ja\"],",
+                  0),
+      0U)
+      << facts;
+  // The plan's table: the name, the channel and what to solder first.
+  EXPECT_NE(facts.find("\"plan\":[[\"namn\",\"Namn\"],[\"kanal\",\"Kanal\"],[\"iaru\",\"IARU\"],"
+                       "[\"delartal\",\"Delartal\"],[\"dioder\",\"Dioder\"],"
+                       "[\"obs\",\"Anmärkning\"],"),
+            std::string::npos)
+      << facts;
+  EXPECT_NE(facts.find("[\"fran\",\"Från\"],[\"till\",\"Till\"]"), std::string::npos) << facts;
 }
 
 // delartal-plan's messages without its name, pointing to the page's views.
 TEST(EntryPoints, RefusalsAreDelartalPlansMessagesAsThePageShowsThem) {
   EXPECT_EQ(forward("14x", 1),
             "{\"status\":1,\"rader\":[],\"antal\":0,\"meddelanden\":[\"”14x”: ingen frekvens; "
-            "skriv t.ex. 146.0125\"],\"fler_meddelanden\":0,\"avvisade\":1,\"rapport\":\"\",\"obs\":\"\"}");
-  EXPECT_EQ(forward("-146", 2),
-            "{\"status\":1,\"rader\":[],\"antal\":0,\"meddelanden\":[\"”-146”: variant 2 tar "
-            "140.2 till 265.1875 MHz\"],\"fler_meddelanden\":0,\"avvisade\":1,\"rapport\":\"\",\"obs\":\"\"}");
+            "skriv t.ex. "
+            "146.0125\"],\"fler_meddelanden\":0,\"avvisade\":1,\"rapport\":\"\",\"obs\":\"\","
+            "\"linjer\":[]}");
+  EXPECT_EQ(
+      forward("-146", 2),
+      "{\"status\":1,\"rader\":[],\"antal\":0,\"meddelanden\":[\"”-146”: variant 2 tar "
+      "140.2 till 265.1875 "
+      "MHz\"],\"fler_meddelanden\":0,\"avvisade\":1,\"rapport\":\"\",\"obs\":\"\",\"linjer\":[]}");
   // The lines it names stay, for the page's toggles to keep what was tapped.
   EXPECT_EQ(reverse("K J", 1),
             "{\"status\":1,\"rader\":[],\"antal\":0,\"meddelanden\":[\"”K J”: hundratalet K J "
@@ -56,7 +76,9 @@ TEST(EntryPoints, RefusalsAreDelartalPlansMessagesAsThePageShowsThem) {
   EXPECT_EQ(
       forward("J F D M", 1),
       "{\"status\":1,\"rader\":[],\"antal\":0,\"meddelanden\":[\"”J F D M”: ser ut som ett kort; "
-      "skriv kortet under Dioder → frekvens\"],\"fler_meddelanden\":0,\"avvisade\":1,\"rapport\":\"\",\"obs\":\"\"}");
+      "skriv kortet under Dioder → "
+      "frekvens\"],\"fler_meddelanden\":0,\"avvisade\":1,\"rapport\":\"\",\"obs\":\"\",\"linjer\":["
+      "]}");
   EXPECT_NE(reverse("145.6", 0)
                 .find("”145.6”: ser ut som en frekvens; skriv den under Frekvens → "
                       "dioder\""),

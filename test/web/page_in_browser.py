@@ -169,7 +169,7 @@ def answers_first(driver, base):
     check("the reverse summary: the variant's channel, divider, fit and band, in words, and "
           "nothing of the other variant",
           all(part in summary for part in [
-              "Variant 1", "Kanal 146.0375 MHz", "Delartal 451, ryms i matrisen",
+              "Variant 1", "Kanal 146.0375 MHz", "Delartal 451", "Ryms i matrisen.",
               "Från 146.03125 till 146.04375 MHz"]) and "Variant 2" not in summary
           and "145.8375" not in summary, summary)
     check("the summary is heard once through the status region", text_of(driver, "result-status")

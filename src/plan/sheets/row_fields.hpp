@@ -27,8 +27,11 @@ struct Field {
 
 // In the order of forward_fields and reverse_fields.
 // Whether the divider fits the matrix, as the tables say it.
+constexpr std::string_view fits_yes = "ja";
+constexpr std::string_view fits_no = "nej";
+
 constexpr std::string_view fits_matrix_answer(std::int32_t divider) {
-  return fits_matrix(divider) ? "ja" : "nej";
+  return fits_matrix(divider) ? fits_yes : fits_no;
 }
 
 std::array<Field, field_count> fields_of(const ForwardRow& row);

@@ -1,5 +1,6 @@
 #include "plan/terms/board.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/io/ascii.hpp"
@@ -106,15 +107,13 @@ BoardReading read_lines(std::string_view text) {
     if (is_separator(c)) continue;
     const char line = to_upper(c);
     const std::size_t mark = line_of_mark.find(line);
-    std::string fault_here;
     const auto bit = static_cast<std::uint16_t>(
         line == '-' || mark == std::string_view::npos ? 0U : 1U << (15 - mark));
-    if (bit == 0) {
-      fault_here = describe(text.substr(at)) + " är ingen linje, de är A–M";
-    } else if ((marks & bit) != 0) {
-      fault_here = std::string("linjen ") + line + " står två gånger";
+    if (first_fault.empty() && bit == 0) {
+      first_fault = describe(text.substr(at)) + " är ingen linje, de är A–M";
+    } else if (first_fault.empty() && (marks & bit) != 0) {
+      first_fault = std::string("linjen ") + line + " står två gånger";
     }
-    if (first_fault.empty()) first_fault = std::move(fault_here);
     marks = static_cast<std::uint16_t>(marks | bit);
   }
   return first_fault.empty() ? divider_of(marks, true) : fault(std::move(first_fault), marks);
@@ -132,7 +131,13 @@ BoardReading read_board(std::string_view text) {
 }
 
 bool reads_as_board(std::string_view text) {
-  return !all_digits(text) && read_board(text).fault.empty();
+  // Most texts that are no board hold a character no board has, and are told
+  // without the words of a fault.
+  const bool board_characters = std::all_of(text.begin(), text.end(), [](char c) {
+    const char upper = to_upper(c);
+    return (upper >= 'A' && upper <= 'M') || is_mark(c) || is_separator(c) || c == '\r';
+  });
+  return board_characters && !all_digits(text) && read_board(text).fault.empty();
 }
 
 }  // namespace delartal::plan

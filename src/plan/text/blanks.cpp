@@ -2,11 +2,14 @@
 
 namespace delartal::plan {
 
+// A loop over the ends alone: every line of a list passes here, some of them
+// several times.
 std::string_view trim_blanks(std::string_view text) {
-  constexpr std::string_view blanks = " \t\r";
-  const std::size_t first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+  std::size_t first = 0;
+  std::size_t end = text.size();
+  while (first < end && is_blank(text[first])) ++first;
+  while (end > first && is_blank(text[end - 1])) --end;
+  return text.substr(first, end - first);
 }
 
 }  // namespace delartal::plan
