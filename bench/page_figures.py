@@ -2,7 +2,7 @@
 """The page's figures, in headless Chromium against a local server: its size
 as transferred, gzipped, and the single file's; from navigation to a link's
 result on screen; from a keystroke, and from a tap on a line, to the new
-result; the whole-band plan from its link to its table on screen, and to a
+result answered by the core's worker and on screen; the whole-band plan from its link to its table on screen, and to a
 CSV made as its link is followed; a million-row link, and a list file just
 under the page's 2 MiB, to the page's message of its limit. Prints JSON.
 
@@ -23,6 +23,16 @@ from local_site import chromium, serve  # noqa: E402
 
 WEB_BUILD = sys.argv[1]
 SITE = os.path.join(WEB_BUILD, "site")
+# The start of an async script: `answered(id)` settles when the element's
+# content next changes, as the worker's answer is shown.
+ANSWERED = """
+const done = arguments[arguments.length - 1];
+const answered = (id) => new Promise((settle) => {
+  const watch = new MutationObserver(() => { watch.disconnect(); settle(); });
+  watch.observe(document.getElementById(id), {childList: true, subtree: true, characterData: true});
+});
+(async () => {
+"""
 
 
 def gzipped(paths):
@@ -83,43 +93,54 @@ def main():
         figures["million_row_link_ms"] = best_mark(
             driver, base + "#plan=140%3A152.4999875%3A0.0000125&v=1,2", "delartal-answered", 3)
         figures["list_file_2mib_ms"] = list_file_ms(driver, base)
-        # One keystroke: the event handled and its result laid out.
-        figures["keystroke_ms"] = driver.execute_script("""
+        driver.get(base + "#v=1&f=146")
+        WebDriverWait(driver, 30).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+        # One keystroke: the event handled, answered by the worker, and its
+        # result laid out.
+        figures["keystroke_ms"] = driver.execute_async_script(ANSWERED + """
             const field = document.getElementById('frequency');
             let best = Infinity;
             for (let i = 0; i < 50; ++i) {
               field.value = i % 2 ? '146.03125' : '146.0312';
               const start = performance.now();
+              const shown = answered('report');
               field.dispatchEvent(new Event('input'));
+              await shown;
               document.getElementById('report').getBoundingClientRect();
               best = Math.min(best, performance.now() - start);
             }
-            return best;""")
+            done(best);
+            })();""")
         driver.get(base + "#r=")
         WebDriverWait(driver, 30).until(
             lambda d: d.execute_script("return document.documentElement.dataset.ready"))
-        figures["tap_ms"] = driver.execute_script("""
+        figures["tap_ms"] = driver.execute_async_script(ANSWERED + """
             const line = document.getElementById('line-J');
             let best = Infinity;
             for (let i = 0; i < 50; ++i) {
               const start = performance.now();
+              const shown = answered('reverse-summary');
               line.click();
+              await shown;
               document.getElementById('reverse').getBoundingClientRect();
               best = Math.min(best, performance.now() - start);
             }
-            return best;""")
+            done(best);
+            })();""")
         driver.get(base + "#plan=&v=1,2")
         WebDriverWait(driver, 30).until(
             lambda d: d.execute_script("return document.documentElement.dataset.ready"))
         driver.execute_script("document.getElementById('plan-input').value = '140.4:265.3875'")
-        # The CSV is made as its link is followed: the time of that click,
-        # the download itself held back.
-        figures["whole_band_csv_ms"] = driver.execute_script("""
-            const link = document.getElementById('csv');
-            link.addEventListener('click', (event) => event.preventDefault());
+        # The CSV is made as its link is followed: from that click to the
+        # file ready to save, the download itself held back.
+        figures["whole_band_csv_ms"] = driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
             const start = performance.now();
-            link.dispatchEvent(new MouseEvent('click', {cancelable: true}));
-            return performance.now() - start;""")
+            URL.createObjectURL = () => { done(performance.now() - start); return ''; };
+            HTMLAnchorElement.prototype.click = () => {};
+            document.getElementById('csv').dispatchEvent(
+                new MouseEvent('click', {cancelable: true}));""")
     finally:
         driver.quit()
     print(json.dumps(figures))
