@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "core/report/columns.hpp"
+#include "plan/lists/csv_list.hpp"
 #include "plan/lists/csv_records.hpp"
 #include "plan/lists/input_lines.hpp"
 #include "plan/lists/list_header.hpp"
+#include "plan/lists/list_input.hpp"
 #include "plan/lists/list_line.hpp"
-#include "plan/lists/list_text.hpp"
 #include "plan/terms/board.hpp"
 #include "plan/terms/decimal_range.hpp"
 #include "plan/text/blanks.hpp"
@@ -20,27 +21,10 @@ namespace delartal::plan {
 namespace {
 
 struct Reading {
-  Input in;
+  ListInput list;
   bool board;
   ListReader& reader;
-  ListText text{};  // the input's encoding, as found so far
 };
-
-constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-
-// Some editors start a UTF-8 file with a byte order mark, and two such files
-// joined have one at the start of a later line.
-void drop_byte_order_mark(std::string& text) {
-  if (text.compare(0, byte_order_mark.size(), byte_order_mark) == 0) {
-    text.erase(0, byte_order_mark.size());
-  }
-}
-
-// A line or record as it is read on: in UTF-8, without a byte order mark.
-void make_utf8(Reading& reading, std::string& text, std::uint64_t line, bool cut) {
-  drop_byte_order_mark(text);
-  reading.text.make_utf8(text, line, cut);
-}
 
 // A header whose key column is none that is read: the list is refused whole,
 // and a notice names the columns read.
@@ -50,23 +34,6 @@ void refuse_unknown_header(Reading& reading, const std::string& where, std::stri
   reading.reader.notice(reading.board ? "kortet läses under " + std::string(divider_column)
                                       : "frekvensen läses under " + listed(frequency_columns) +
                                             ", med (MHz) efter eller utan");
-}
-
-// A line or record over its limit, quoted by its start.
-void refuse_too_long(Reading& reading, const std::string& where, std::string_view text,
-                     std::size_t limit) {
-  reading.reader.refuse(where + ": " + quoted(std::string(line_start(trim_blanks(text))) + "…"),
-                        "längre än " + std::to_string(limit) + " byte");
-}
-
-std::string column_name(const ListColumns& columns, std::size_t column) {
-  return column < columns.header.size() ? shortened(columns.header[column])
-                                        : std::to_string(column + 1);
-}
-
-// Where a bad cell stands, for its message: ”146abc” under Frequency.
-std::string cell_under(const ListColumns& columns, std::string_view cell, std::size_t column) {
-  return "”" + shortened(cell) + "” under " + column_name(columns, column);
 }
 
 // Whether a key cell reads as what the list gives: a frequency or a range, or
@@ -100,12 +67,12 @@ void read_record_cells(Reading& reading, const ListColumns& columns,
   ListReader& reader = reading.reader;
   if (passed_over(reading, columns, cells)) return;
   if (columns.key >= cells.size()) {
-    reader.refuse(line_name(line), "ingen cell under " + column_name(columns, columns.key));
+    reader.refuse(line_name(line), "ingen cell under " + column_name(columns.header, columns.key));
     return;
   }
   const std::string& key = cells[columns.key];
   if (key.empty() || (!reading.board && !gives_frequencies(key))) {
-    reader.refuse(line_name(line) + ": " + cell_under(columns, key, columns.key),
+    reader.refuse(line_name(line) + ": " + cell_under(columns.header, key, columns.key),
                   reading.board ? "inget kort" : "ingen frekvens");
     return;
   }
@@ -113,7 +80,7 @@ void read_record_cells(Reading& reading, const ListColumns& columns,
   if (columns.variant && *columns.variant < cells.size() && !cells[*columns.variant].empty()) {
     const std::string& cell = cells[*columns.variant];
     if (cell != "1" && cell != "2") {
-      reader.refuse(line_name(line) + ": " + cell_under(columns, cell, *columns.variant),
+      reader.refuse(line_name(line) + ": " + cell_under(columns.header, cell, *columns.variant),
                     "variant är 1 eller 2");
       return;
     }
@@ -124,30 +91,22 @@ void read_record_cells(Reading& reading, const ListColumns& columns,
   reader.channel(line, key, name, variant);
 }
 
-// The records that follow a CSV list's header, from line `line` on.
-void read_records(Reading& reading, const ListColumns& columns, std::uint64_t line) {
-  std::string record;
-  std::vector<std::string> cells;
-  for (;;) {
-    const RecordReading read = read_record(reading.in, columns.delimiter, record);
-    if (read.read == RecordRead::ended) return;
-    make_utf8(reading, record, line, read.read == RecordRead::too_long);
-    const std::uint64_t first_line = line;
-    line += read.line_ends;
-    if (read.read == RecordRead::too_long) {
-      refuse_too_long(reading, line_name(first_line), record, max_record);
-      continue;
-    }
-    split_record(record, columns.delimiter, cells);
-    if (read.read == RecordRead::unclosed) {
-      reading.reader.refuse(
-          line_name(first_line) + ": " + cell_under(columns, cells.back(), cells.size() - 1),
-          "citattecknet stängs aldrig");
-      return;
-    }
-    read_record_cells(reading, columns, cells, first_line);
+// The records that follow a CSV list's header.
+class ChannelRecords final : public RecordReader {
+ public:
+  ChannelRecords(Reading& reading, const ListColumns& columns)
+      : reading_(reading), columns_(columns) {}
+  void record(std::uint64_t line, const std::vector<std::string>& cells) override {
+    read_record_cells(reading_, columns_, cells, line);
   }
-}
+  void refuse(const std::string& where, std::string_view why) override {
+    reading_.reader.refuse(where, why);
+  }
+
+ private:
+  Reading& reading_;
+  const ListColumns& columns_;
+};
 
 // The lines of a list, from its first on, up to a CSV header, whose records
 // are read under it. Returns at the end of the list.
@@ -158,11 +117,11 @@ void read_lines(Reading& reading) {
   bool header_possible = true;
   char delimiter = 0;  // as a first line "sep=;" sets it
   for (std::uint64_t number = 1;; ++number) {
-    const LineRead read = read_line(reading.in, line);
+    const LineRead read = read_line(reading.list.in, line);
     if (read == LineRead::ended) return;
-    make_utf8(reading, line, number, read == LineRead::too_long);
+    reading.list.as_utf8(line, number, read == LineRead::too_long);
     if (read == LineRead::too_long) {
-      refuse_too_long(reading, line_name(number), line, max_line);
+      reader.refuse(too_long_where(number, line), too_long_why(max_line));
       header_possible = false;
       continue;
     }
@@ -172,7 +131,9 @@ void read_lines(Reading& reading) {
       header_possible = false;
       const HeaderReading header = read_list_header(line, board, delimiter);
       if (header.columns) {
-        read_records(reading, *header.columns, number + 1);
+        ChannelRecords records(reading, *header.columns);
+        read_csv_records(reading.list, header.columns->delimiter, header.columns->header,
+                         number + 1, records);
         return;
       }
       if (header.unknown && !gives_channel(reading, line)) {
@@ -193,14 +154,10 @@ void read_lines(Reading& reading) {
 
 }  // namespace
 
-std::string line_name(std::uint64_t line) {
-  return "rad " + std::to_string(line);
-}
-
 void read_channel_list(ByteSource& source, bool board, ListReader& reader) {
-  Reading reading{Input(source), board, reader};
+  Reading reading{ListInput(source), board, reader};
   read_lines(reading);
-  const std::string notice = reading.text.notice();
+  const std::string notice = reading.list.text.notice();
   if (!notice.empty()) reader.notice(notice);
 }
 

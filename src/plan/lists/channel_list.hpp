@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/io/input.hpp"
+#include "plan/lists/list_input.hpp"
 
 namespace delartal::plan {
 
@@ -27,9 +28,6 @@ class ListReader {
   // läst som Windows-1252".
   virtual void notice(std::string_view text) = 0;
 };
-
-// A line as a message names it: "rad 2".
-std::string line_name(std::uint64_t line);
 
 // Reads the list to its end; `board` reads boards, the way back, where
 // frequencies are read otherwise.
