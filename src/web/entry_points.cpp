@@ -60,9 +60,8 @@ std::string sheet_of(const plan::PlanRequest& request, const plan::SheetStyle& s
   StringSink text;
   PageResults results;
   plan::SheetRows rows(style, text, results);
-  text.write(plan::sheet_start(style));
   const plan::PlanSummary summary = plan::answer_plan(request, rows);
-  text.write(plan::sheet_end(style));
+  rows.finish();
   const bool too_many = summary.rows > limit;
   std::string result = results.object(summary, false) + ",\"text\":";
   plan::append_json_string(result, too_many ? std::string() : text.text());

@@ -28,6 +28,7 @@ class PageResults final : public plan::PlanResults {
  public:
   // With `notices`, each forward row's channel notice is kept beside it.
   explicit PageResults(bool notices = false) : notices_(notices) {}
+  void columns(const std::vector<std::string>&) override {}
   void row(const plan::ForwardRow& row) override;
   void row(const plan::ReverseRow& row) override;
   void message(const plan::PlanMessage& message) override;

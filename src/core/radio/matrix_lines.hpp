@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/exact/text_buffer.hpp"
@@ -38,6 +39,10 @@ inline constexpr std::string_view misfit_sentence =
 // the top bit: its four decimal digits, four bits each, thousands first.
 std::uint16_t marks_of(std::int32_t n);
 
+// The divider whose marks these are, or none where a digit group's marks
+// make more than 9.
+std::optional<std::int32_t> divider_of_marks(std::uint16_t marks);
+
 // Whether mark `mark` (0..15, left to right) holds a diode.
 constexpr bool is_marked(std::uint16_t marks, std::size_t mark) {
   return ((marks >> (15 - mark)) & 1U) != 0;
@@ -49,5 +54,9 @@ constexpr bool is_marked(std::uint16_t marks, std::size_t mark) {
 // label row's "-" ("- L K H G D C M" for 9999), so that no divider above 1999
 // reads as a board that fits.
 TextBuffer<32> diode_lines(std::int32_t n);
+
+// The same for any of the sixteen marks, as a change names the diodes to
+// take out or fit.
+TextBuffer<32> marked_lines(std::uint16_t marks);
 
 }  // namespace delartal

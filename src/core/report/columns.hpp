@@ -20,9 +20,23 @@ inline constexpr std::array<std::string_view, field_count> reverse_fields = {
     "delartal", "variant",   "kanal",  "fran",  "till", "i_matrisen", "dioder",
     "tusental", "hundratal", "tiotal", "ental", "namn", "iaru"};
 
+// Where a board's rows are followed by those one diode away: how each
+// differs from the board given, "+K" for a diode more on K, "-J" for one
+// fewer on J.
+inline constexpr std::string_view near_field = "skillnad";
+
+// A radio's file, a row a channel position: the operator's columns, which
+// are read back, and what the plan works out for a position, which a file
+// the plan wrote has too and which is worked out anew when it is read back.
+inline constexpr std::array<std::string_view, 6> radio_columns = {"radio", "variant",  "plats",
+                                                                  "kort",  "frekvens", "namn"};
+inline constexpr std::array<std::string_view, 11> position_fields = {
+    "delartal_nu", "kanal_nu",       "iaru_nu", "dioder_nu", "delartal_onskat", "kanal_onskad",
+    "iaru_onskad", "dioder_onskade", "ta_bort", "satt_i",    "i_matrisen"};
+
 // A table's heading for a field: each field's once.
 constexpr std::string_view label_of(std::string_view field) {
-  constexpr std::array<std::array<std::string_view, 2>, 15> labels = {{
+  constexpr std::array<std::array<std::string_view, 2>, 29> labels = {{
       {"frekvens", "Frekvens"},
       {"variant", "Variant"},
       {"visad", "Visad"},
@@ -38,6 +52,20 @@ constexpr std::string_view label_of(std::string_view field) {
       {"iaru", "IARU"},
       {"fran", "Från"},
       {"till", "Till"},
+      {"radio", "Radio"},
+      {"plats", "Plats"},
+      {"kort", "Kortet nu"},
+      {"delartal_nu", "Delartal nu"},
+      {"kanal_nu", "Kanal nu"},
+      {"iaru_nu", "IARU nu"},
+      {"dioder_nu", "Dioder nu"},
+      {"delartal_onskat", "Önskat delartal"},
+      {"kanal_onskad", "Önskad kanal"},
+      {"iaru_onskad", "Önskad IARU"},
+      {"dioder_onskade", "Önskade dioder"},
+      {"ta_bort", "Ta bort"},
+      {"satt_i", "Sätt i"},
+      {"skillnad", "Skillnad"},
   }};
   for (const auto& [name, label] : labels) {
     if (name == field) return label;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/radio/channel.hpp"
+#include "core/radio/matrix_lines.hpp"
 #include "core/report/matrix_report.hpp"
 #include "plan/answers/wording.hpp"
 #include "plan/lists/channel_list.hpp"
@@ -23,7 +25,17 @@ struct Run {
   PlanResults& results;
   PlanSummary summary{};
   std::uint64_t other_variant = 0;  // list rows kept to the variant not asked for
+  bool columns_given = false;
+  // The other cells of the list row being answered, where they are kept.
+  const std::vector<std::string_view>* others = nullptr;
 };
+
+// The results are told the columns once, before any row.
+void give_columns(Run& run, const std::vector<std::string>& others) {
+  if (run.columns_given) return;
+  run.results.columns(others);
+  run.columns_given = true;
+}
 
 // Whether the next row is to be made, rather than counted.
 bool making_rows(const Run& run) {
@@ -31,7 +43,9 @@ bool making_rows(const Run& run) {
 }
 
 template <typename Row>
-void give(Run& run, const Row& row) {
+void give(Run& run, Row row) {
+  give_columns(run, {});
+  row.others = run.others;
   if (making_rows(run)) run.results.row(row);
   ++run.summary.rows;
 }
@@ -141,6 +155,27 @@ void forward_range(Run& run, const Place& place, const DecimalRange& range, std:
   }
 }
 
+// The boards one diode away from `marks`, nearest channel first, then the
+// lower: where one diode more or one fewer still makes every digit.
+std::vector<std::pair<std::int32_t, OneDiode>> near_boards(std::uint16_t marks,
+                                                           std::int32_t divider) {
+  std::vector<std::pair<std::int32_t, OneDiode>> near;
+  for (std::size_t mark = 0; mark < line_of_mark.size(); ++mark) {
+    if (!has_line(mark)) continue;
+    const auto flipped = static_cast<std::uint16_t>(marks ^ (1U << (15 - mark)));
+    if (const std::optional<std::int32_t> n = divider_of_marks(flipped)) {
+      near.push_back({*n, {line_of_mark[mark], !is_marked(marks, mark)}});
+    }
+  }
+  std::sort(near.begin(), near.end(), [divider](const auto& a, const auto& b) {
+    const auto distance = [divider](std::int32_t n) {
+      return n > divider ? n - divider : divider - n;
+    };
+    return std::pair(distance(a.first), a.first) < std::pair(distance(b.first), b.first);
+  });
+  return near;
+}
+
 void reverse_board(Run& run, const Place& place, std::string_view name,
                    std::optional<std::int32_t> row_variant) {
   const BoardReading board = read_board(place.text);
@@ -156,8 +191,18 @@ void reverse_board(Run& run, const Place& place, std::string_view name,
       refuse(run, MessageKind::refusal, place, no_frequency_text(ver));
       continue;
     }
-    const bool other = vers.size() > 1 && ver == vers.back();
-    give(run, ReverseRow{board.divider, ver, *band, name, other});
+    ReverseRow row{board.divider, ver, *band, name};
+    row.other_variant = vers.size() > 1 && ver == vers.back();
+    give(run, row);
+    if (!run.request.near) continue;
+    for (const auto& [n, diode] : near_boards(board.marks, board.divider)) {
+      if (const std::optional<Band> near_band = band_of(n, ver)) {
+        ReverseRow near{n, ver, *near_band, name};
+        near.other_variant = row.other_variant;
+        near.near = diode;
+        give(run, near);
+      }
+    }
   }
 }
 
@@ -192,6 +237,7 @@ class ListAnswers final : public ListReader {
   void channel(std::uint64_t line, std::string_view key, std::string_view name,
                std::optional<std::int32_t> variant) override {
     answer(run_, Place{line, key}, name, variant);
+    run_.others = nullptr;
     run_.results.line_answered();
   }
   void refuse(const std::string& where, std::string_view why) override {
@@ -204,6 +250,12 @@ class ListAnswers final : public ListReader {
     say(
         run_, MessageKind::notice, [] { return std::string(); }, text);
   }
+  void other_columns(const std::vector<std::string>& names) override {
+    if (run_.request.keep_columns) give_columns(run_, names);
+  }
+  void other_cells(const std::vector<std::string_view>& cells) override {
+    if (run_.request.keep_columns) run_.others = &cells;
+  }
 
  private:
   Run& run_;
@@ -213,16 +265,20 @@ class ListAnswers final : public ListReader {
 
 PlanSummary answer_plan(const PlanRequest& request, PlanResults& results) {
   Run run{request, results};
+  // Only a list whose rows keep its other columns waits for its header.
+  if (!request.keep_columns || !request.items.empty() || !request.list) give_columns(run, {});
   if (!request.items.empty()) {
     for (const std::string_view item : request.items) answer(run, Place{std::nullopt, item});
     return run.summary;
   }
-  if (!request.list) return run.summary;
-  ListAnswers answers(run);
-  read_channel_list(*request.list, request.direction == Direction::reverse, answers);
-  if (run.other_variant > 0 && request.variant) {
-    answers.notice(other_variant_text(run.other_variant, *request.variant == 1 ? 2 : 1));
+  if (request.list) {
+    ListAnswers answers(run);
+    read_channel_list(*request.list, request.direction == Direction::reverse, answers);
+    if (run.other_variant > 0 && request.variant) {
+      answers.notice(other_variant_text(run.other_variant, *request.variant == 1 ? 2 : 1));
+    }
   }
+  give_columns(run, {});
   return run.summary;
 }
 

@@ -27,6 +27,11 @@ struct PlanRequest {
   // rows by arithmetic, so that the work is bounded by the input's length.
   std::uint64_t most_rows = std::numeric_limits<std::uint64_t>::max();
   std::uint64_t most_messages = std::numeric_limits<std::uint64_t>::max();
+  // A CSV list's other columns go with its rows, after the plan's own.
+  bool keep_columns = false;
+  // Each board's rows are followed by those of the boards one diode away,
+  // nearest channel first: where a cold joint or a wrong diode is looked for.
+  bool near = false;
 };
 
 }  // namespace delartal::plan

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "plan/answers/rows.hpp"
 
@@ -38,6 +39,9 @@ class MessageSink {
 // is answered.
 class PlanResults : public MessageSink {
  public:
+  // The names of the list's other columns that its rows carry, once, before
+  // any row: none unless the request keeps them.
+  virtual void columns(const std::vector<std::string>& others) = 0;
   virtual void row(const ForwardRow& row) = 0;
   virtual void row(const ReverseRow& row) = 0;
   // A list's line or record has had all its answers: one typing the list

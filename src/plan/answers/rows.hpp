@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "plan/terms/band.hpp"
 
@@ -16,6 +18,15 @@ struct ForwardRow {
   float value;  // the frequency as delartal reads it
   std::int32_t divider;
   std::string_view name;  // the channel's name from its input line, or empty
+  // A CSV list's other cells, where the request keeps them.
+  const std::vector<std::string_view>* others = nullptr;
+};
+
+// A board one diode away from another: the line where it has one more, or
+// one fewer.
+struct OneDiode {
+  char line;
+  bool more;
 };
 
 // From a divider to its frequencies.
@@ -27,6 +38,10 @@ struct ReverseRow {
   // The second of the two variants a board is answered for when none was
   // chosen: a radio has one, and this row is for the other.
   bool other_variant = false;
+  const std::vector<std::string_view>* others = nullptr;
+  // Where the request asks for them, the boards one diode away follow a
+  // board's own row, each saying which diode it differs by.
+  std::optional<OneDiode> near = std::nullopt;
 };
 
 }  // namespace delartal::plan

@@ -88,6 +88,11 @@ void read_record_cells(Reading& reading, const ListColumns& columns,
   }
   const std::string_view name =
       columns.name && *columns.name < cells.size() ? cells[*columns.name] : std::string_view();
+  std::vector<std::string_view> others;
+  for (const std::size_t at : columns.others) {
+    others.push_back(at < cells.size() ? std::string_view(cells[at]) : std::string_view());
+  }
+  reader.other_cells(others);
   reader.channel(line, key, name, variant);
 }
 
@@ -131,6 +136,11 @@ void read_lines(Reading& reading) {
       header_possible = false;
       const HeaderReading header = read_list_header(line, board, delimiter);
       if (header.columns) {
+        std::vector<std::string> names;
+        for (const std::size_t at : header.columns->others) {
+          names.push_back(header.columns->header[at]);
+        }
+        reader.other_columns(names);
         ChannelRecords records(reading, *header.columns);
         read_csv_records(reading.list, header.columns->delimiter, header.columns->header,
                          number + 1, records);

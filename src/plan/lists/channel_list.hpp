@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/io/input.hpp"
 #include "plan/lists/list_input.hpp"
@@ -22,6 +23,10 @@ class ListReader {
   // a list that says which variant a row is for keeps it to that one.
   virtual void channel(std::uint64_t line, std::string_view key, std::string_view name,
                        std::optional<std::int32_t> variant) = 0;
+  // A CSV list's other columns: their names, once its header is read, and
+  // each channel's cells under them, before the channel itself.
+  virtual void other_columns(const std::vector<std::string>& names) = 0;
+  virtual void other_cells(const std::vector<std::string_view>& cells) = 0;
   // A line or record that gives no channel, and why: "rad 3", "ingen frekvens".
   virtual void refuse(const std::string& where, std::string_view why) = 0;
   // A word about the list as a whole, one sentence however long: "rad 3:

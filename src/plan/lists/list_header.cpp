@@ -15,40 +15,6 @@
 namespace delartal::plan {
 namespace {
 
-// A column's name as the names below are written: lower case, "-" and "_"
-// as blanks, one blank between words, and no unit "(MHz)" after it.
-std::string plain_name(std::string_view cell) {
-  std::string name;
-  for (const char c : cell) {
-    const char lower = to_lower(c);
-    const bool blank = is_blank(c) || c == '-' || c == '_';
-    if (!blank) {
-      name += lower;
-    } else if (!name.empty() && name.back() != ' ') {
-      name += ' ';
-    }
-  }
-  constexpr std::string_view unit = "(mhz)";
-  if (name.size() >= unit.size() &&
-      name.compare(name.size() - unit.size(), unit.size(), unit) == 0) {
-    name.resize(name.size() - unit.size());
-  }
-  return std::string(trim_blanks(name));
-}
-
-// The first cell that has one of the names.
-template <std::size_t count>
-std::optional<std::size_t> column_of(const std::vector<std::string>& cells,
-                                     const std::array<std::string_view, count>& names) {
-  for (std::size_t at = 0; at < cells.size(); ++at) {
-    const std::string name = plain_name(cells[at]);
-    for (const std::string_view known : names) {
-      if (name == plain_name(known)) return at;
-    }
-  }
-  return std::nullopt;
-}
-
 constexpr std::array<std::string_view, 1> divider_names = {divider_column};
 constexpr std::array<std::string_view, 1> variant_names = {variant_column};
 
@@ -67,6 +33,25 @@ bool looks_like_header(const std::vector<std::string>& cells) {
 }
 
 }  // namespace
+
+std::string plain_name(std::string_view cell) {
+  std::string name;
+  for (const char c : cell) {
+    const char lower = to_lower(c);
+    const bool blank = is_blank(c) || c == '-' || c == '_';
+    if (!blank) {
+      name += lower;
+    } else if (!name.empty() && name.back() != ' ') {
+      name += ' ';
+    }
+  }
+  constexpr std::string_view unit = "(mhz)";
+  if (name.size() >= unit.size() &&
+      name.compare(name.size() - unit.size(), unit.size(), unit) == 0) {
+    name.resize(name.size() - unit.size());
+  }
+  return std::string(trim_blanks(name));
+}
 
 HeaderReading read_list_header(std::string_view line, bool board, char delimiter) {
   std::vector<char> delimiters;
@@ -90,7 +75,16 @@ HeaderReading read_list_header(std::string_view line, bool board, char delimiter
     }
     const std::optional<std::size_t> name = column_of(cells, name_columns);
     const std::optional<std::size_t> variant = column_of(cells, variant_names);
-    return {ListColumns{candidate, std::move(cells), *key, name, variant}, false};
+    std::vector<std::size_t> others;
+    for (std::size_t at = 0; at < cells.size(); ++at) {
+      const std::vector<std::string> one{cells[at]};
+      const bool read = at == *key || at == name || at == variant;
+      if (!read && !column_of(one, forward_fields) && !column_of(one, reverse_fields)) {
+        others.push_back(at);
+      }
+    }
+    return {ListColumns{candidate, std::move(cells), *key, name, variant, std::move(others)},
+            false};
   }
   return {std::nullopt, unknown};
 }

@@ -19,6 +19,9 @@ struct ListColumns {
   std::size_t key;                  // the frequency's column, or for boards the divider's
   std::optional<std::size_t> name;
   std::optional<std::size_t> variant;
+  // The other columns, in the header's order, but those named as the plan's
+  // own fields, which it works out anew.
+  std::vector<std::size_t> others;
 };
 
 // What the first line of a list with anything on it turned out to be.
@@ -38,6 +41,22 @@ struct HeaderReading {
 // Two or more cells without such a key, none of them a board, are a header
 // it does not know.
 HeaderReading read_list_header(std::string_view line, bool board, char delimiter = 0);
+
+// A column's name as names are matched: lower case, "-" and "_" as blanks,
+// one blank between words, and no unit "(MHz)" after it.
+std::string plain_name(std::string_view cell);
+
+// The first cell that has one of the names, however each is written.
+template <typename Names>
+std::optional<std::size_t> column_of(const std::vector<std::string>& cells, const Names& names) {
+  for (std::size_t at = 0; at < cells.size(); ++at) {
+    const std::string name = plain_name(cells[at]);
+    for (const std::string_view known : names) {
+      if (name == plain_name(known)) return at;
+    }
+  }
+  return std::nullopt;
+}
 
 // The delimiter a first line "sep=;" sets, as spreadsheets write one; 0 for
 // any other line.

@@ -8,21 +8,26 @@ namespace delartal::plan {
 namespace {
 
 struct OptionName {
-  char short_name;
+  char short_name;  // for the long-only ones, only a name of their own here
   std::string_view long_name;
   bool takes_value;
+  bool long_only = false;
 };
 
-// Options without a short name have a letter of their own here that no
-// argument can give.
 constexpr char decimal_comma = ',';
+constexpr char keep_columns = 'k';
+constexpr char near = 'n';
+constexpr char radio = 'R';
 
-constexpr std::array<OptionName, 7> known = {{
+constexpr std::array<OptionName, 10> known = {{
     {'v', "variant", true},
     {'r', "reverse", false},
     {'f', "format", true},
     {'d', "delimiter", true},
-    {decimal_comma, "decimal-comma", false},
+    {decimal_comma, "decimal-comma", false, true},
+    {keep_columns, "keep-columns", false, true},
+    {near, "near", false, true},
+    {radio, "radio", true, true},
     {'h', "help", false},
     {'V', "version", false},
 }};
@@ -66,6 +71,17 @@ std::string apply(char name, std::string_view value, Options& options) {
     case decimal_comma:
       options.style.decimal_comma = true;
       return {};
+    case keep_columns:
+      options.keep_columns = true;
+      return {};
+    case near:
+      options.near = true;
+      options.style.near = true;
+      return {};
+    case radio:
+      if (value.empty()) return "--radio behöver en fil, eller - för standard in";
+      options.radio = value;
+      return {};
     case 'h':
       options.help = true;
       return {};
@@ -95,13 +111,22 @@ const OptionName* find_long(std::string_view name, std::string& fault) {
 
 const OptionName* find_short(char name) {
   for (const OptionName& option : known) {
-    if (option.short_name == name && name != decimal_comma) return &option;
+    if (option.short_name == name && !option.long_only) return &option;
   }
   return nullptr;
 }
 
-// Options that only one format takes.
+// Options that only one format or one kind of run takes.
 std::string check_format(const Options& options) {
+  if (options.near && options.style.direction != Direction::reverse) {
+    return "--near gäller bara -r";
+  }
+  if (options.radio && (options.style.direction == Direction::reverse || options.near)) {
+    return "--radio går inte med -r";
+  }
+  if (options.radio && !options.operands.empty()) {
+    return "--radio läser bara sin fil, inte " + quoted(options.operands.front());
+  }
   if (options.style.format == Format::csv) return {};
   if (options.delimiter_given) return "-d gäller bara -f csv";
   if (options.style.decimal_comma) return "--decimal-comma gäller bara -f csv";

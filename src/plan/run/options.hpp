@@ -15,6 +15,10 @@ struct Options {
   SheetStyle style;
   std::optional<std::int32_t> variant;  // both when empty, variant 1 first
   bool delimiter_given = false;
+  bool keep_columns = false;  // a CSV list's other columns go with its rows
+  bool near = false;          // with -r, the boards one diode away too
+  // A radio's file to answer, "-" for standard input, where one is given.
+  std::optional<std::string_view> radio;
   bool help = false;
   bool version = false;
   std::vector<std::string_view> operands;  // frequencies, ranges or boards

@@ -1,11 +1,14 @@
 #include "plan/run/plan.hpp"
 
+#include <cstdio>
 #include <string>
 
 #include "plan/answers/answer_plan.hpp"
+#include "plan/answers/radio_answers.hpp"
 #include "plan/run/help_text.hpp"
 #include "plan/run/messages.hpp"
 #include "plan/run/options.hpp"
+#include "plan/sheets/radio_sheet.hpp"
 #include "plan/sheets/sheet.hpp"
 #include "plan/terms/decimal_range.hpp"
 #include "plan/text/printable.hpp"
@@ -32,6 +35,32 @@ int usage_error(TextSink& err, std::string_view fault) {
   return 2;
 }
 
+// A radio's file answered a position a row: from standard input for "-".
+int run_radio(const Options& options, ByteSource& in, TextSink& out, TextSink& err) {
+  std::FILE* file =
+      *options.radio == "-" ? nullptr : std::fopen(std::string(*options.radio).c_str(), "rb");
+  if (*options.radio != "-" && file == nullptr) {
+    err.write("delartal-plan: kan inte läsa " + quoted(*options.radio) + "\n");
+    return 2;
+  }
+  FileSource opened(file != nullptr ? file : stdin);
+  RadioRequest request;
+  request.file = file != nullptr ? static_cast<ByteSource*>(&opened) : &in;
+  request.variant = options.variant;
+  ProgramMessages messages(err);
+  RadioSheet sheet(options.style, out, messages);
+  const PlanSummary summary = answer_radio(request, sheet);
+  sheet.finish();
+  out.flush();
+  const bool read = file == nullptr || !opened.failed();
+  if (file != nullptr) std::fclose(file);
+  if (!read) {
+    err.write("delartal-plan: kunde inte läsa " + quoted(*options.radio) + "\n");
+    return 1;
+  }
+  return summary.refused ? 1 : 0;
+}
+
 }  // namespace
 
 int run_plan(const std::vector<std::string_view>& arguments, ByteSource& in, TextSink& out,
@@ -48,6 +77,7 @@ int run_plan(const std::vector<std::string_view>& arguments, ByteSource& in, Tex
     out.write("delartal-plan (delartal) " DELARTAL_VERSION "\n");
     return 0;
   }
+  if (options.radio) return run_radio(options, in, out, err);
   // Every range is checked before anything is written.
   if (options.style.direction == Direction::forward) {
     for (const std::string_view operand : options.operands) {
@@ -63,12 +93,13 @@ int run_plan(const std::vector<std::string_view>& arguments, ByteSource& in, Tex
   request.variant = options.variant;
   request.items = options.operands;
   request.list = &in;
+  request.keep_columns = options.keep_columns;
+  request.near = options.near;
   ProgramMessages messages(err);
   SheetRows rows(options.style, out, messages);
   if (options.style.format == Format::csv) out.write_line_ends_as_given();
-  out.write(sheet_start(options.style));
   const PlanSummary summary = answer_plan(request, rows);
-  out.write(sheet_end(options.style));
+  rows.finish();
   out.flush();
   return summary.refused ? 1 : 0;
 }

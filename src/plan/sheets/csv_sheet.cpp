@@ -52,13 +52,10 @@ std::string record(const Fields& fields, char delimiter, Text text_of) {
   return line;
 }
 
-std::string header(const std::array<std::string_view, field_count>& names, char delimiter) {
-  return record(names, delimiter, [](std::string_view name) { return name; });
-}
-
 // A decimal number with a comma, for a spreadsheet in a Swedish locale, and
 // a text's controls in the visible form on a terminal, when the style asks.
-std::string row(std::array<Field, field_count> fields, const SheetStyle& style) {
+template <typename Fields>
+std::string row(Fields fields, const SheetStyle& style) {
   for (Field& field : fields) {
     if (style.decimal_comma && field.kind == FieldKind::decimal) {
       std::replace(field.value.begin(), field.value.end(), '.', ',');
@@ -76,22 +73,54 @@ std::string_view byte_order_mark(const SheetStyle& style) {
   return style.decimal_comma && !style.controls_shown ? "\xEF\xBB\xBF" : "";
 }
 
-}  // namespace
-
-std::string csv_forward_header(const SheetStyle& style) {
-  return std::string(byte_order_mark(style)) + header(forward_fields, style.delimiter);
+// A row's fields, and the other columns of its list after them.
+template <typename Names>
+std::vector<std::string_view> with_others(const Names& fields,
+                                          const std::vector<std::string>& others) {
+  std::vector<std::string_view> names(fields.begin(), fields.end());
+  names.insert(names.end(), others.begin(), others.end());
+  return names;
 }
 
-std::string csv_reverse_header(const SheetStyle& style) {
-  return std::string(byte_order_mark(style)) + header(reverse_fields, style.delimiter);
+}  // namespace
+
+std::string csv_header(const std::vector<std::string_view>& names, const SheetStyle& style) {
+  return std::string(byte_order_mark(style)) +
+         record(names, style.delimiter, [](std::string_view name) { return name; });
+}
+
+std::string csv_forward_header(const SheetStyle& style, const std::vector<std::string>& others) {
+  return csv_header(with_others(forward_fields, others), style);
+}
+
+std::string csv_reverse_header(const SheetStyle& style, const std::vector<std::string>& others) {
+  std::vector<std::string_view> names(reverse_fields.begin(), reverse_fields.end());
+  if (style.near) names.push_back(near_field);
+  names.insert(names.end(), others.begin(), others.end());
+  return csv_header(names, style);
+}
+
+std::string csv_record(const std::vector<Field>& fields, const SheetStyle& style) {
+  return row(fields, style);
 }
 
 std::string csv_row(const ForwardRow& row_of, const SheetStyle& style) {
-  return row(fields_of(row_of), style);
+  return row_of.others ? row(with_other_cells(fields_of(row_of), *row_of.others), style)
+                       : row(fields_of(row_of), style);
 }
 
 std::string csv_row(const ReverseRow& row_of, const SheetStyle& style) {
-  return row(fields_of(row_of), style);
+  if (!style.near) {
+    return row_of.others ? row(with_other_cells(fields_of(row_of), *row_of.others), style)
+                         : row(fields_of(row_of), style);
+  }
+  std::vector<Field> fields = with_other_cells(fields_of(row_of), {});
+  fields.push_back({FieldKind::text, near_text(row_of)});
+  if (row_of.others) {
+    for (const std::string_view cell : *row_of.others)
+      fields.push_back({FieldKind::text, std::string(cell)});
+  }
+  return row(fields, style);
 }
 
 }  // namespace delartal::plan

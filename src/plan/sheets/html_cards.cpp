@@ -12,9 +12,8 @@
 #include "plan/text/printable.hpp"
 
 namespace delartal::plan {
-namespace {
 
-std::string escaped(std::string_view text) {
+std::string html_escaped(std::string_view text) {
   std::string out;
   for (const char c : text) {
     switch (c) {
@@ -37,6 +36,8 @@ std::string escaped(std::string_view text) {
   return out;
 }
 
+namespace {
+
 // What a card says beside its frequency, and what it holds.
 struct CardText {
   std::string_view frequency;  // as shown
@@ -52,7 +53,7 @@ std::string card(const CardText& text) {
   const std::int32_t variant = text.variant;
   // Both variants' cards of one channel lie side by side: the heading tells
   // them apart.
-  std::string html = "<section class=\"card\">\n<header>\n<h2>" + escaped(text.frequency) +
+  std::string html = "<section class=\"card\">\n<header>\n<h2>" + html_escaped(text.frequency) +
                      " MHz <span class=\"variant-name\">· variant " + std::to_string(variant) +
                      "</span></h2>\n";
   if (!text.channel_notice.empty()) {
@@ -73,7 +74,7 @@ std::string card(const CardText& text) {
   html += matrix_drawing(divider) + "<pre class=\"pattern\">" +
           std::string(pattern_rows(divider, "").view()) + "</pre>\n";
   html += "<div class=\"fields\"><span>Kanalnamn</span><span class=\"blank written\">" +
-          escaped(visible(text.name)) +
+          html_escaped(visible(text.name)) +
           "</span>"
           "<span>Anropssignal</span><span class=\"blank\"></span>"
           "<span>Datum</span><span class=\"blank\"></span></div>\n</section>\n";
@@ -82,7 +83,7 @@ std::string card(const CardText& text) {
 
 }  // namespace
 
-std::string html_start() {
+std::string html_start(std::string_view more_style) {
   return R"(<!DOCTYPE html>
 <html lang="sv">
 <head>
@@ -124,7 +125,8 @@ body { margin: 0; font-family: "DejaVu Sans", Arial, sans-serif; font-size: 10pt
 .written { height: auto; min-height: 6mm; font-size: 8.5pt; line-height: 1.15;
            overflow-wrap: anywhere; overflow: hidden; display: -webkit-box;
            -webkit-box-orient: vertical; -webkit-line-clamp: 3; }
-</style>
+)" + std::string(more_style) +
+         R"(</style>
 </head>
 <body>
 )";
@@ -133,7 +135,8 @@ body { margin: 0; font-family: "DejaVu Sans", Arial, sans-serif; font-size: 10pt
 std::string html_card(const ForwardRow& row) {
   const TextBuffer<96> notice = channel_notice(row.value, row.divider, row.variant);
   return card({four_decimals(row.value).view(), row.variant, row.divider,
-               "Angiven frekvens: " + escaped(row.frequency) + " MHz", row.name, notice.view()});
+               "Angiven frekvens: " + html_escaped(row.frequency) + " MHz", row.name,
+               notice.view()});
 }
 
 std::string html_card(const ReverseRow& row) {

@@ -11,9 +11,13 @@
 
 namespace delartal::plan {
 
-std::string html_start();
+// The sheet's start, its style with `more_style` after the cards' own.
+std::string html_start(std::string_view more_style = {});
 std::string html_card(const ForwardRow& row);
 std::string html_card(const ReverseRow& row);
 std::string html_end();
+
+// Text as it stands in HTML: &, <, > and " escaped.
+std::string html_escaped(std::string_view text);
 
 }  // namespace delartal::plan

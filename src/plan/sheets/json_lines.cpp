@@ -60,20 +60,20 @@ std::string json_string(std::string_view text) {
 
 namespace {
 
-std::string object(const std::array<std::string_view, field_count>& names,
-                   const std::array<Field, field_count>& fields) {
+template <typename Names, typename Fields>
+std::string object(const Names& names, const Fields& fields) {
   std::string line = "{";
   line.reserve(320);
-  for (std::size_t i = 0; i < field_count; ++i) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) line += ',';
     append_json_string(line, names[i]);
     line += ':';
     switch (fields[i].kind) {
       case FieldKind::number:
-        line += fields[i].value;
+        line += fields[i].value.empty() ? "null" : fields[i].value;
         break;
       case FieldKind::flag:
-        line += fields[i].value == "ja" ? "true" : "false";
+        line += fields[i].value.empty() ? "null" : fields[i].value == fits_yes ? "true" : "false";
         break;
       case FieldKind::text:
       case FieldKind::decimal:
@@ -87,12 +87,41 @@ std::string object(const std::array<std::string_view, field_count>& names,
 
 }  // namespace
 
-std::string json_row(const ForwardRow& row) {
-  return object(forward_fields, fields_of(row));
+std::string json_object(const std::vector<std::string_view>& names,
+                        const std::vector<Field>& fields) {
+  return object(names, fields);
 }
 
-std::string json_row(const ReverseRow& row) {
-  return object(reverse_fields, fields_of(row));
+namespace {
+
+template <typename Row, typename Fields>
+std::string row_object(const Row& row, const Fields& fields,
+                       const std::vector<std::string>& other_names) {
+  if (!row.others) return object(fields, fields_of(row));
+  std::vector<std::string_view> names(fields.begin(), fields.end());
+  names.insert(names.end(), other_names.begin(), other_names.end());
+  return object(names, with_other_cells(fields_of(row), *row.others));
+}
+
+}  // namespace
+
+std::string json_row(const ForwardRow& row, const std::vector<std::string>& other_names) {
+  return row_object(row, forward_fields, other_names);
+}
+
+std::string json_row(const ReverseRow& row, const std::vector<std::string>& other_names,
+                     bool near) {
+  if (!near) return row_object(row, reverse_fields, other_names);
+  std::vector<std::string_view> names(reverse_fields.begin(), reverse_fields.end());
+  names.push_back(near_field);
+  std::vector<Field> fields = with_other_cells(fields_of(row), {});
+  fields.push_back({FieldKind::text, near_text(row)});
+  if (row.others) {
+    names.insert(names.end(), other_names.begin(), other_names.end());
+    for (const std::string_view cell : *row.others)
+      fields.push_back({FieldKind::text, std::string(cell)});
+  }
+  return object(names, fields);
 }
 
 }  // namespace delartal::plan

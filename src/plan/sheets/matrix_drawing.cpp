@@ -88,33 +88,50 @@ std::string rails(const Geometry& g) {
   return svg;
 }
 
-std::string mark_drawing(const Geometry& g, std::size_t mark, bool marked) {
+// What a place shows: no diode, one that is there, one to fit and one to
+// take out.
+enum class Diode { none, there, fit, take_out };
+
+// The class a diode is drawn with, each kind its own.
+std::string_view diode_class(Diode diode) {
+  return diode == Diode::fit ? "fit" : diode == Diode::take_out ? "remove" : "diode";
+}
+
+std::string mark_drawing(const Geometry& g, std::size_t mark, Diode diode) {
   const Place p = place_of(g, mark);
   const int top = p.top + g.rail_y;
   const int bottom = p.top + g.line_bottom;
   if (!has_line(mark)) {
     std::string svg =
         line("none", p.x, top, p.x, bottom) + text("name missing", p.x, p.top + g.name_y, "–");
-    if (marked) svg += text("stray", p.x, p.top + g.stray_y, "V");
+    if (diode == Diode::there || diode == Diode::fit) {
+      svg += text("stray", p.x, p.top + g.stray_y, "V");
+    }
     return svg;
   }
   std::string svg = line("line", p.x, top, p.x, bottom) +
                     text("name", p.x, p.top + g.name_y, line_of_mark.substr(mark, 1));
-  if (!marked) return svg;
+  if (diode == Diode::none) return svg;
   const int left = p.x - g.diode_half;
   const int right = p.x + g.diode_half;
-  svg += "<polygon class=\"diode\" points=\"" + number(left) + "," + number(p.top + g.diode_top) +
-         " " + number(right) + "," + number(p.top + g.diode_top) + " " + number(p.x) + "," +
-         number(p.top + g.diode_bottom) + "\"/>\n";
+  svg += "<polygon class=\"" + std::string(diode_class(diode)) + "\" points=\"" + number(left) +
+         "," + number(p.top + g.diode_top) + " " + number(right) + "," +
+         number(p.top + g.diode_top) + " " + number(p.x) + "," + number(p.top + g.diode_bottom) +
+         "\"/>\n";
   svg += line("bar", left, p.top + g.bar_y, right, p.top + g.bar_y);
+  // A diode to take out is struck through, corner to corner.
+  if (diode == Diode::take_out) {
+    svg += line("strike", left - 2, p.top + g.diode_top - 2, right + 2, p.top + g.bar_y + 2);
+  }
   svg += "<rect class=\"tick\" x=\"" + number(p.x + g.tick_dx) + "\" y=\"" +
          number(p.top + g.tick_y) + "\" width=\"" + number(g.tick_size) + "\" height=\"" +
          number(g.tick_size) + "\"/>\n";
   return svg;
 }
 
-std::string drawing(const Geometry& g, std::int32_t divider) {
-  const std::uint16_t marks = marks_of(divider);
+// The drawing of each place's diode, `diode_at(mark)`.
+template <typename DiodeAt>
+std::string drawing(const Geometry& g, DiodeAt diode_at) {
   std::string svg = "<svg class=\"" + std::string(g.svg_class) + "\" viewBox=\"" +
                     std::string(g.view_box) +
                     "\" role=\"img\" aria-label=\"Matrisens linjer med dioderna\">\n";
@@ -123,20 +140,35 @@ std::string drawing(const Geometry& g, std::int32_t divider) {
     svg += text("group", p.x + g.group_dx, p.top + g.group_y, digit_groups[group]);
   }
   svg += rails(g);
-  for (std::size_t mark = 0; mark < 16; ++mark)
-    svg += mark_drawing(g, mark, is_marked(marks, mark));
+  for (std::size_t mark = 0; mark < 16; ++mark) svg += mark_drawing(g, mark, diode_at(mark));
   const Place note = place_of(g, 1);
   return svg + text("note", note.x, note.top + g.note_y, "ingen linje") + "</svg>\n";
+}
+
+// Divider n's diodes, each one there.
+auto diodes_of(std::int32_t divider) {
+  const std::uint16_t marks = marks_of(divider);
+  return [marks](std::size_t mark) { return is_marked(marks, mark) ? Diode::there : Diode::none; };
 }
 
 }  // namespace
 
 std::string matrix_drawing(std::int32_t divider) {
-  return drawing(card, divider);
+  return drawing(card, diodes_of(divider));
 }
 
 std::string matrix_drawing_narrow(std::int32_t divider) {
-  return drawing(narrow, divider);
+  return drawing(narrow, diodes_of(divider));
+}
+
+std::string change_drawing(std::int32_t now, std::int32_t wanted) {
+  const std::uint16_t before = marks_of(now);
+  const std::uint16_t after = marks_of(wanted);
+  return drawing(card, [before, after](std::size_t mark) {
+    const bool was = is_marked(before, mark);
+    const bool will = is_marked(after, mark);
+    return was && will ? Diode::there : will ? Diode::fit : was ? Diode::take_out : Diode::none;
+  });
 }
 
 }  // namespace delartal::plan

@@ -22,4 +22,10 @@ std::string matrix_drawing(std::int32_t divider);
 // tall and its diodes and tick boxes 24 px and more (class "matrix narrow").
 std::string matrix_drawing_narrow(std::int32_t divider);
 
+// The change of a board from divider `now` to `wanted`, drawn as the cards
+// draw the matrix: the diodes that stay (class "diode"), those to fit (class
+// "fit") and those to take out, struck through (class "remove", and a line
+// of class "strike"), each with its own tick box.
+std::string change_drawing(std::int32_t now, std::int32_t wanted);
+
 }  // namespace delartal::plan

@@ -51,6 +51,18 @@ std::array<Field, field_count> fields_of(const ForwardRow& row) {
                               text(row.name), text(iaru_name(row.divider, row.variant).view())});
 }
 
+std::string near_text(const ReverseRow& row) {
+  if (!row.near) return {};
+  return std::string(row.near->more ? "+" : "-") + row.near->line;
+}
+
+std::vector<Field> with_other_cells(const std::array<Field, field_count>& fields,
+                                    const std::vector<std::string_view>& others) {
+  std::vector<Field> all(fields.begin(), fields.end());
+  for (const std::string_view cell : others) all.push_back(text(cell));
+  return all;
+}
+
 std::array<Field, field_count> fields_of(const ReverseRow& row) {
   return around_diodes<5, 2>({number(row.divider), number(row.variant),
                               decimal(channel_frequency(row.divider, row.variant).view()),

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/radio/matrix_lines.hpp"
 #include "core/report/columns.hpp"
@@ -35,6 +36,14 @@ constexpr std::string_view fits_matrix_answer(std::int32_t divider) {
 }
 
 std::array<Field, field_count> fields_of(const ForwardRow& row);
+
+// How a row one diode away differs from the board given: "+K", "-J", or
+// empty for the board's own.
+std::string near_text(const ReverseRow& row);
+
+// The fields, and a list's other cells after them as text.
+std::vector<Field> with_other_cells(const std::array<Field, field_count>& fields,
+                                    const std::vector<std::string_view>& others);
 std::array<Field, field_count> fields_of(const ReverseRow& row);
 
 }  // namespace delartal::plan

@@ -14,6 +14,7 @@ struct SheetStyle {
   char delimiter = ',';         // for CSV
   bool decimal_comma = false;   // CSV's decimal numbers with a comma, for Swedish spreadsheets
   bool controls_shown = false;  // CSV's texts with their controls visible, for a terminal
+  bool near = false;            // a board's rows carry how they differ from the board given
 };
 
 }  // namespace delartal::plan

@@ -68,15 +68,22 @@ std::string text_row(const ForwardRow& row) {
 }
 
 std::string text_row(const ReverseRow& row) {
-  const std::string other = row.other_variant
-                                ? "Annan variant: gäller bara en radio med " +
-                                      std::string(variant_numbered(row.variant)->words)
-                                : std::string();
+  // A board one diode away says which, and the second of two variants that
+  // it is the other.
+  std::string notes;
+  if (row.near) {
+    notes =
+        std::string(row.near->more ? "En diod till, på " : "En diod mindre, på ") + row.near->line;
+  }
+  if (row.other_variant) {
+    notes += std::string(notes.empty() ? "" : "\n  ") + "Annan variant: gäller bara en radio med " +
+             std::string(variant_numbered(row.variant)->words);
+  }
   return number_cell(row.divider, 8) + cell(std::to_string(row.variant), 9) +
          cell(channel_frequency(row.divider, row.variant).view(), 10) +
          cell(iaru_name(row.divider, row.variant).view(), 6) +
          cell(shortest_text(row.band.lowest).view(), 11) +
-         cell(shortest_text(row.band.highest).view(), 11) + row_end(row.divider, row.name, other);
+         cell(shortest_text(row.band.highest).view(), 11) + row_end(row.divider, row.name, notes);
 }
 
 }  // namespace delartal::plan
