@@ -115,6 +115,52 @@ def read_drawing(marks):
                    sorted(strays), faults)
 
 
+Change = namedtuple("Change", "stays fits removals struck ticks faults")
+
+
+def read_change(marks):
+    """What a change's drawing shows: the lines whose diode stays, those with
+    one to fit and those with one to take out, the lines struck through, and
+    those with a tick box, each by where its marks stand."""
+    faults = []
+    wires = sorted((m for m in marks if m.kind in ("line", "none") and m.x1 - m.x0 < 1),
+                   key=lambda m: (round(m.y0), m.x0))
+    names = {}
+    for label in (m for m in marks if m.kind == "name"):
+        x, y = centre(label)
+        below = [(abs(centre(w)[0] - x) + (y - w.y1), i) for i, w in enumerate(wires) if y > w.y1]
+        if below:
+            names[min(below)[1]] = label.text
+    found = {}
+    for kind in ("diode", "fit", "remove", "strike", "tick"):
+        found[kind] = []
+        for mark in (m for m in marks if m.kind == kind):
+            at = _nearest_wire(wires, *centre(mark), faults, f"a {kind} mark")
+            if at is not None and at in names:
+                found[kind].append(names[at])
+            elif at is not None:
+                faults.append(f"a {kind} mark where no line is")
+    return Change(*(sorted(found[kind]) for kind in ("diode", "fit", "remove", "strike", "tick")),
+                  faults)
+
+
+def change_differences(now, wanted, change):
+    """How a change's drawing differs from the lines of the two dividers'
+    digits: those of both stay, those of the wanted alone are fitted, those of
+    the one now alone are taken out and struck through, and each has a tick
+    box."""
+    before = set(expected_reading(now).diodes)
+    after = set(expected_reading(wanted).diodes)
+    wanted_reading = Change(sorted(before & after), sorted(after - before), sorted(before - after),
+                            sorted(before - after), sorted(before | after), [])
+    said = list(change.faults)
+    for field in ("stays", "fits", "removals", "struck", "ticks"):
+        got, want = getattr(change, field), getattr(wanted_reading, field)
+        if got != want:
+            said.append(f"{field} {got}, the digits' {want}")
+    return said
+
+
 def expected_reading(divider):
     """What divider's drawing must show: its four digits, thousands first, four
     bits each, the top bit first, each over the label row's name for it."""
