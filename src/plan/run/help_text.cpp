@@ -60,9 +60,17 @@ std::string unbroken(const Names& names) {
   return listed(held);
 }
 
+// The prose in lines of the help's width, each held blank a blank again.
+std::string paragraph(std::string_view prose) {
+  std::string text;
+  for (const std::string_view line : wrapped(prose, prose_width)) text += std::string(line) + "\n";
+  std::replace(text.begin(), text.end(), held_blank, ' ');
+  return text;
+}
+
 // What a list's CSV header is read under, in one paragraph.
 std::string csv_lists() {
-  const std::string paragraph =
+  const std::string text =
       "CSV med rubrikrad: är första raden en rubrikrad med kolumnen " +
       unbroken(frequency_columns) + ", med (MHz) efter eller utan (med -r " +
       std::string(divider_column) +
@@ -70,14 +78,25 @@ std::string csv_lists() {
       "som en första rad sep=; anger. Namnet tas ur " +
       unbroken(name_columns) + ", och kolumnen " + std::string(variant_column) +
       " håller raden till sin variant, så att planens egen CSV läses tillbaka till samma rader. "
-      "Övriga kolumner lämnas därhän. En rad som börjar med # är en kommentar bara om dess "
+      "Övriga kolumner lämnas därhän, utom med --keep-columns. En rad som börjar med # är en "
+      "kommentar bara om dess "
       "frekvens inte går att läsa, och en rad som upprepar rubrikraden hoppas över.";
-  std::string text;
-  for (const std::string_view line : wrapped(paragraph, prose_width)) {
-    text += std::string(line) + "\n";
-  }
-  std::replace(text.begin(), text.end(), held_blank, ' ');
-  return text;
+  return paragraph(text);
+}
+
+// What a radio's file holds, in one paragraph.
+std::string radio_file() {
+  const auto column = [](std::size_t at) { return std::string(radio_columns[at]); };
+  return paragraph("Radion: en csv-fil med rubrikrad och kolumnerna " + column(2) + " och " +
+                   column(3) +
+                   " (kortet som det sitter: ett delartal, linjerna eller en mönsterrad), och där "
+                   "de finns " +
+                   column(0) + " (radions namn), " + column(1) + ", " + column(4) +
+                   " (den önskade kanalen) och " + column(5) +
+                   ". För varje plats ges vad kortet ger nu, vad den önskade kanalen kräver och "
+                   "vilka dioder som ska bort och i. Övriga kolumner följer med oförändrade i csv "
+                   "och json, som läses tillbaka till samma radio; html ger en översikt per radio "
+                   "och ett kort per plats som ändras.");
 }
 
 std::string matrix() {
@@ -111,6 +130,12 @@ Utan FREKVENS eller KORT läses en per rad från standard in (se Kanallistor).
   -d, --delimiter=TECKEN  fältavgränsare i csv, som standard ,
       --decimal-comma     decimalkomma i csv, för svenska kalkylblad, och ett
                             byteordningsmärke först
+      --keep-columns      en csv-listas övriga kolumner följer raderna i csv
+                            och json, efter planens egna
+      --near              med -r: också korten en diod ifrån, närmast kanal
+                            först, för att hitta en kall lödning
+      --radio=FIL         en radio, en csv-fil med en rad per plats (- för
+                            standard in); se Radion
   -h, --help              visa den här hjälpen och avsluta
   -V, --version           visa versionen och avsluta
 
@@ -144,8 +169,9 @@ som inte är UTF-8 läses som Windows-1252. Styrtecken visas som sin kod inom
 vinkelparenteser, ESC som <1B>.
 
 )" + csv_lists() +
-         "\n" + matrix() +
-         R"(Korten i html skrivs ut från webbläsarens utskriftsdialog: A4, utan
+         "\n" + matrix() + R"()" + radio_file() +
+         R"(
+Korten i html skrivs ut från webbläsarens utskriftsdialog: A4, utan
 sidhuvud och sidfot; tre kort får plats på en sida.
 
 Slutstatus: 0 när varje argument eller rad gav sina rader, 1 när något inte
@@ -158,6 +184,7 @@ Exempel:
          R"(  delartal-plan -r -v 1 451 'J F D M' 'x x x x  x V x x  x V x V  x x x V'
   delartal-plan -f html -v 2 < kanaler.txt > kort.html
   delartal-plan -v 1 -f csv < export.csv
+  delartal-plan --radio radio.csv -f html > radio.html
 )";
 }
 
