@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/io/input.hpp"
 #include "core/io/output.hpp"
@@ -33,15 +34,53 @@ plan::PlanRequest one_text(std::string_view text, plan::Direction direction, std
   return request;
 }
 
-// A request for a list's lines, read as delartal-plan reads standard input.
+// A request for a list's lines, read as delartal-plan reads standard input,
+// a board among them answered as one.
 plan::PlanRequest list_of(TextSource& lines, std::int32_t variant, std::uint64_t most_rows) {
   plan::PlanRequest request;
   if (variant == 1 || variant == 2) request.variant = variant;
   request.list = &lines;
   request.most_rows = most_rows;
   request.most_messages = page_messages;
+  request.boards_too = true;
   return request;
 }
+
+// The rows picked by their places in the plan, "0,3,7", handed on; the
+// others passed over. An empty pick is every row.
+class Picked final : public plan::PlanResults {
+ public:
+  Picked(std::string_view picks, plan::PlanResults& to) : to_(to) {
+    for (std::size_t at = 0; at < picks.size();) {
+      const std::size_t end = std::min(picks.find(',', at), picks.size());
+      std::uint64_t index = 0;
+      for (const char c : picks.substr(at, end - at)) {
+        if (c >= '0' && c <= '9' && index < page_rows)
+          index = index * 10 + static_cast<unsigned>(c - '0');
+      }
+      picked_.push_back(index);
+      at = end + 1;
+    }
+    std::sort(picked_.begin(), picked_.end());
+  }
+  void columns(const std::vector<std::string>& others) override { to_.columns(others); }
+  void row(const plan::ForwardRow& row) override {
+    if (wanted()) to_.row(row);
+  }
+  void row(const plan::ReverseRow& row) override {
+    if (wanted()) to_.row(row);
+  }
+  void message(const plan::PlanMessage& message) override { to_.message(message); }
+
+ private:
+  bool wanted() {
+    const std::uint64_t index = next_++;
+    return picked_.empty() || std::binary_search(picked_.begin(), picked_.end(), index);
+  }
+  plan::PlanResults& to_;
+  std::vector<std::uint64_t> picked_;
+  std::uint64_t next_ = 0;
+};
 
 // What the page says of a list past what it makes.
 std::string too_many_text(std::uint64_t rows, bool cards) {
@@ -54,13 +93,15 @@ std::string too_many_text(std::uint64_t rows, bool cards) {
 }
 
 // The plan as a sheet in `style`: the result object with its "text", empty
-// past `limit` rows, and, for a list, "stopp" saying so.
+// past `limit` rows, and, for a list, "stopp" saying so; only the picked
+// rows, where some are.
 std::string sheet_of(const plan::PlanRequest& request, const plan::SheetStyle& style,
-                     std::uint64_t limit, bool list) {
+                     std::uint64_t limit, bool list, std::string_view picks = {}) {
   StringSink text;
   PageResults results;
   plan::SheetRows rows(style, text, results);
-  const plan::PlanSummary summary = plan::answer_plan(request, rows);
+  Picked picked(picks, rows);
+  const plan::PlanSummary summary = plan::answer_plan(request, picked);
   rows.finish();
   const bool too_many = summary.rows > limit;
   std::string result = results.object(summary, false) + ",\"text\":";
@@ -135,7 +176,7 @@ std::string plan(std::string_view lines, std::int32_t variant, std::int32_t most
 }
 
 std::string sheet(std::string_view lines, std::string_view format, char delimiter,
-                  std::int32_t variant) {
+                  std::int32_t variant, std::string_view picks) {
   plan::SheetStyle style;
   style.format = format == "csv" ? plan::Format::csv : plan::Format::html;
   // ";" is for spreadsheets in a Swedish locale, which read decimal commas.
@@ -143,7 +184,18 @@ std::string sheet(std::string_view lines, std::string_view format, char delimite
   style.decimal_comma = style.format == plan::Format::csv && delimiter == ';';
   const std::uint64_t limit = style.format == plan::Format::html ? page_cards : page_rows;
   TextSource source(lines);
-  return sheet_of(list_of(source, variant, limit), style, limit, true);
+  plan::PlanRequest request = list_of(source, variant, limit);
+  // A CSV's rows have one direction's columns: a board there is refused.
+  request.boards_too = style.format == plan::Format::html;
+  return sheet_of(request, style, limit, true, picks);
+}
+
+std::string near(std::string_view board, std::int32_t variant) {
+  plan::PlanRequest request = one_text(board, plan::Direction::reverse, variant);
+  request.near = true;
+  PageResults results(false, true);
+  const plan::PlanSummary summary = plan::answer_plan(request, results);
+  return results.object(summary) + "}";
 }
 
 std::string card(std::string_view text, bool reverse, std::int32_t variant) {

@@ -44,7 +44,8 @@ std::string drawing(std::int32_t divider);
 std::string reverse(std::string_view board, std::int32_t variant);
 
 // A channel plan: its lines as delartal-plan reads standard input (ranges,
-// names, comments). Variant 1 or 2, or 0 for both. "rader" holds the first
+// names, comments), and a board among them answered as one. Variant 1 or 2,
+// or 0 for both. "rader" holds the first
 // `most` rows, up to 20,000 where `most` is negative; "antal" counts them all.
 // Adds "obs": for each row in "rader", its channel notice, or "" where it is
 // on its channel; and "stopp", past 20,000 rows, saying how many there are and
@@ -53,10 +54,16 @@ std::string plan(std::string_view lines, std::int32_t variant, std::int32_t most
 
 // The same plan as a sheet: `format` "csv" (`delimiter` ',', or ';' with
 // decimal commas, for a spreadsheet in a Swedish locale) or "html", the
-// printable cards. Adds "text", the sheet whole, or "" past the page's limit,
-// and "stopp".
+// printable cards, a board among the lines given its card. Adds "text", the
+// sheet whole, or "" past the page's limit, and "stopp". With `picks`, the
+// rows' places in the plan ("0,3,7"), those rows alone.
 std::string sheet(std::string_view lines, std::string_view format, char delimiter,
-                  std::int32_t variant);
+                  std::int32_t variant, std::string_view picks = {});
+
+// The rows of a board, with variant 1 or 2, and after them those of the
+// boards one diode away, nearest channel first, each saying in "skillnad"
+// which diode it differs by ("+K", "-J"): where a cold joint is looked for.
+std::string near(std::string_view board, std::int32_t variant);
 
 // The card of one frequency, or with `reverse` of one board, as `delartal-plan
 // -f html` prints it, with its name field empty to write on: "text". Variant

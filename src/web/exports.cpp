@@ -3,6 +3,7 @@
 #include <string>
 
 #include "web/entry_points.hpp"
+#include "web/page_radio.hpp"
 
 namespace {
 
@@ -48,5 +49,28 @@ const char* delartal_layout() {
 
 const char* delartal_sheet(const char* lines, const char* format, int delimiter, int variant) {
   return kept(delartal::web::sheet(lines, format, static_cast<char>(delimiter), variant));
+}
+
+// The sheet of the rows picked by their places, "0,3,7".
+const char* delartal_sheet_picked(const char* lines, const char* format, int delimiter, int variant,
+                                  const char* picks) {
+  return kept(delartal::web::sheet(lines, format, static_cast<char>(delimiter), variant, picks));
+}
+
+const char* delartal_near(const char* board, int variant) {
+  return kept(delartal::web::near(board, variant));
+}
+
+// A radio file's bytes as they are, which may hold NULs and need not be UTF-8.
+const char* delartal_radio_file(const char* bytes, int size) {
+  return kept(delartal::web::radio_file({bytes, size > 0 ? static_cast<std::size_t>(size) : 0}));
+}
+
+const char* delartal_radio(const char* radio) {
+  return kept(delartal::web::radio(radio));
+}
+
+const char* delartal_radio_sheet(const char* radio, const char* format, int delimiter) {
+  return kept(delartal::web::radio_sheet(radio, format, static_cast<char>(delimiter)));
 }
 }

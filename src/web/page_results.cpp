@@ -42,7 +42,7 @@ void PageResults::row(const plan::ForwardRow& row) {
 }
 
 void PageResults::row(const plan::ReverseRow& row) {
-  append_row(rows_, plan::json_row(row));
+  append_row(rows_, plan::json_row(row, {}, near_));
   if (notices_) notices_of_rows_.emplace_back();
 }
 

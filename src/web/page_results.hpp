@@ -27,7 +27,8 @@ std::string page_message(const plan::PlanMessage& message);
 class PageResults final : public plan::PlanResults {
  public:
   // With `notices`, each forward row's channel notice is kept beside it.
-  explicit PageResults(bool notices = false) : notices_(notices) {}
+  // With `near`, each board's row says how it differs from the board given.
+  explicit PageResults(bool notices = false, bool near = false) : notices_(notices), near_(near) {}
   void columns(const std::vector<std::string>&) override {}
   void row(const plan::ForwardRow& row) override;
   void row(const plan::ReverseRow& row) override;
@@ -40,6 +41,7 @@ class PageResults final : public plan::PlanResults {
 
  private:
   bool notices_;
+  bool near_;
   std::string rows_;
   std::vector<std::string> notices_of_rows_;
   std::vector<std::string> messages_;

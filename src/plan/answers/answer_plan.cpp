@@ -104,11 +104,16 @@ void forward_rows(Run& run, const TypedFrequency& typed, std::string_view name,
   }
 }
 
+void reverse_board(Run& run, const Place& place, std::string_view name,
+                   std::optional<std::int32_t> row_variant);
+
 void forward_frequency(Run& run, const Place& place, std::string_view name,
                        std::optional<std::int32_t> row_variant) {
   const std::optional<TypedFrequency> typed = read_typed_frequency(place.text);
   if (!typed) {
-    if (reads_as_board(place.text)) {
+    if (run.request.boards_too && reads_as_board(place.text)) {
+      reverse_board(run, place, name, row_variant);
+    } else if (reads_as_board(place.text)) {
       refuse(run, MessageKind::board_given, place, looks_like_a_board);
     } else {
       refuse(run, MessageKind::refusal, place, no_frequency);

@@ -101,6 +101,15 @@ PlanSummary answer_radio(const RadioRequest& request, RadioResults& results) {
   return positions.summary;
 }
 
+PlanSummary answer_positions(const std::vector<PositionCells>& cells,
+                             const std::vector<std::string>& kept, const RadioRequest& request,
+                             RadioResults& results) {
+  Positions positions(request, results);
+  positions.columns(kept);
+  for (const PositionCells& position : cells) positions.position(position);
+  return positions.summary;
+}
+
 Change change_between(std::int32_t now, std::int32_t wanted) {
   const std::uint16_t before = marks_of(now);
   const std::uint16_t after = marks_of(wanted);

@@ -11,6 +11,7 @@
 
 #include "core/io/input.hpp"
 #include "plan/answers/results.hpp"
+#include "plan/lists/radio_list.hpp"
 
 namespace delartal::plan {
 
@@ -49,6 +50,13 @@ struct RadioRequest {
 // band, whose variant is none of the two, or that stands twice in its radio,
 // is refused with its line, and the rest answered as they are.
 PlanSummary answer_radio(const RadioRequest& request, RadioResults& results);
+
+// The same for positions already read, as the page keeps them, with the
+// names of the operator's other columns; each position's line is its place
+// among them.
+PlanSummary answer_positions(const std::vector<PositionCells>& cells,
+                             const std::vector<std::string>& kept, const RadioRequest& request,
+                             RadioResults& results);
 
 // The change between two boards: the marks whose diode comes out of `now`
 // and those that get one, for `wanted`.

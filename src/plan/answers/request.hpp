@@ -32,6 +32,9 @@ struct PlanRequest {
   // Each board's rows are followed by those of the boards one diode away,
   // nearest channel first: where a cold joint or a wrong diode is looked for.
   bool near = false;
+  // Frequencies asked for, a text that reads as a board is answered as one
+  // rather than refused: a plan of channels and boards as found.
+  bool boards_too = false;
 };
 
 }  // namespace delartal::plan
