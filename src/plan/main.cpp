@@ -7,6 +7,9 @@
 #else
 #include <unistd.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <string_view>
 #include <vector>
 
@@ -18,10 +21,17 @@ namespace {
 
 using delartal::FileSink;
 
+#ifdef __EMSCRIPTEN__
+// Under node the runtime calls every standard stream a terminal; node knows.
+EM_JS(int, node_isatty, (int fd), { return require('tty').isatty(fd) ? 1 : 0; })
+#endif
+
 // A CSV shown on a terminal gets its names' controls in the visible form.
 FileSink::Shown where_shown(std::FILE* file) {
 #ifdef _WIN32
   const bool terminal = _isatty(_fileno(file)) != 0;
+#elif defined(__EMSCRIPTEN__)
+  const bool terminal = node_isatty(fileno(file)) != 0;
 #else
   const bool terminal = isatty(fileno(file)) != 0;
 #endif

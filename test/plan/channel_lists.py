@@ -47,7 +47,7 @@ def csv_rows(out, delimiter=","):
 
 
 def headers():
-    left_out = "delartal-plan: 1 rad i listan gäller variant 2 och är utelämnad\n".encode()
+    left_out = text("delartal-plan: 1 rad i listan gäller variant 2 och är utelämnad\n".encode())
     for name, stdin, wanted, told in [
             ("a programming tool's export", EXPORT,
              [("145.600000", "1", "416", "SK0RK", "RV48"), ("145.500000", "1", "408", "Anrop", "V40"),
