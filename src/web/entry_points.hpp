@@ -84,7 +84,8 @@ std::string list_text(std::string_view bytes);
 // ("storsta_i_matrisen"); the variants with the menu's words ("varianter":
 // [{"nummer":1,"ord":"Offset 70,2 / ..."}, ...]); and the columns of the
 // page's tables, each field with its heading ("kolumner": {"bakat":
-// [["delartal","Delartal"], ...], "plan": [...]}).
+// [["delartal","Delartal"], ...], "plan": [...], "radio": [...], "nara":
+// [...]}).
 std::string layout();
 
 }  // namespace delartal::web

@@ -24,6 +24,14 @@ constexpr std::string_view reverse_table[] = {
 constexpr std::string_view plan_table[] = {
     "namn",    "kanal", "iaru",       "delartal", "dioder",    remarks_field, "frekvens",
     "variant", "visad", "i_matrisen", "tusental", "hundratal", "tiotal",      "ental"};
+// For a radio, what each position gives now and what it is to give, then the
+// change to solder, the channels' names last; for a board's neighbours, the
+// diode they differ by first.
+constexpr std::string_view radio_table[] = {
+    "plats",      "namn",      "kanal_nu",       "kanal_onskad", "ta_bort",
+    "satt_i",     "dioder_nu", "dioder_onskade", "delartal_nu",  "delartal_onskat",
+    "i_matrisen", "iaru_nu",   "iaru_onskad"};
+constexpr std::string_view near_table[] = {near_field, "kanal", "iaru", "delartal", "dioder"};
 
 template <typename Items, typename Item>
 std::string json_list(const Items& items, Item item) {
@@ -59,7 +67,9 @@ std::string layout() {
          ",\"i_matrisen\":[" + plan::json_string(plan::fits_no) + "," +
          plan::json_string(plan::fits_yes) +
          "],\"kolumner\":{\"bakat\":" + json_list(reverse_table, column) +
-         ",\"plan\":" + json_list(plan_table, column) + "}}";
+         ",\"plan\":" + json_list(plan_table, column) +
+         ",\"radio\":" + json_list(radio_table, column) +
+         ",\"nara\":" + json_list(near_table, column) + "}}";
 }
 
 }  // namespace delartal::web

@@ -53,6 +53,15 @@ TEST(EntryPoints, LayoutNamesThePlacesInTheLabelRowsOrder) {
             std::string::npos)
       << facts;
   EXPECT_NE(facts.find("[\"fran\",\"Från\"],[\"till\",\"Till\"]"), std::string::npos) << facts;
+  // A radio's: the position, then the channel now and wanted and the change.
+  EXPECT_NE(
+      facts.find("\"radio\":[[\"plats\",\"Plats\"],[\"namn\",\"Namn\"],[\"kanal_nu\","
+                 "\"Kanal nu\"],[\"kanal_onskad\",\"Önskad kanal\"],[\"ta_bort\",\"Ta bort\"],"
+                 "[\"satt_i\",\"Sätt i\"],"),
+      std::string::npos)
+      << facts;
+  // Every column has its heading: a field's name misspelt has none.
+  EXPECT_EQ(facts.find(",\"\"]"), std::string::npos) << facts;
 }
 
 // delartal-plan's messages without its name, pointing to the page's views.
