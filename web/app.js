@@ -1,10 +1,12 @@
 'use strict';
 // Starts the page: starts the core in its worker, takes the radio's facts
-// from it, builds the three views, and keeps the view on screen, its
+// from it, builds the four views, and keeps the view on screen, its
 // message, the radio's variant and the link in step. The views' own scripts
 // come before this one.
 
-const views = {forward: $('view-forward'), reverse: $('view-reverse'), plan: $('view-plan')};
+const views = {
+  forward: $('view-forward'), reverse: $('view-reverse'), plan: $('view-plan'), radio: $('view-radio'),
+};
 
 function failedToStart() {
   $('message').textContent = 'Sidans räknekärna kunde inte startas i den här webbläsaren.';
@@ -13,7 +15,7 @@ function failedToStart() {
 
 async function start(core) {
   const layout = await core.layout();
-  const messages = {forward: '', reverse: '', plan: ''};
+  const messages = {forward: '', reverse: '', plan: '', radio: ''};
   let current = 'forward';
   // What the page says of the link it was opened with, before the view's own
   // message, until the operator acts.
@@ -38,15 +40,22 @@ async function start(core) {
     // A new view is a new step of the history; an edit within one replaces it.
     go(state, newStep) {
       linkNote = '';
-      const link = hashOf(tooLongForLink(state) ? {...state, lines: ''} : state);
+      const link = hashOf(tooLongForLink(state) ? {...state, lines: '', radio: ''} : state);
       if (link !== location.hash) history[newStep ? 'pushState' : 'replaceState'](null, '', link);
       return show(state);
     },
+    // The variant of the radio on screen becomes the page's.
+    useVariant(variant) {
+      if (variant !== 1 && variant !== 2) return;
+      chooseVariant(variant);
+      $(`variant-${variant}`).checked = true;
+    },
+    addToRadio: (board) => view('radio').addBoard(board, page.variant),
   };
   showFacts(page);
   // A view is built when it is first shown, so that a link's answer comes
   // before the other views are made.
-  const makers = {forward: forwardView, reverse: reverseView, plan: planView};
+  const makers = {forward: forwardView, reverse: reverseView, plan: planView, radio: radioView};
   const built = {};
   const view = (name) => (built[name] ??= makers[name](page));
 
@@ -97,8 +106,9 @@ async function start(core) {
     });
   }
   for (const variant of [1, 2]) {
-    $(`variant-${variant}`).addEventListener('change', () => {
+    $(`variant-${variant}`).addEventListener('change', async () => {
       chooseVariant(variant);
+      await view(current).variantChosen?.(variant);
       page.go({...view(current).state(), variant}, false);
     });
   }

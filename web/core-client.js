@@ -86,11 +86,18 @@ function startCore(failed) {
     forward: (text, variant) => call('forward', 'forward', text, variant),
     reverse: (board, variant, key = 'reverse') => call(key, 'reverse', board, variant),
     plan: (lines, variant, most) => call(`plan-${most}`, 'plan', lines, variant, most),
-    sheet: (lines, format, delimiter, variant) =>
-      call('sheet', 'sheet', lines, format, delimiter.charCodeAt(0), variant),
+    // With `picks`, the rows' places in the plan, those rows alone.
+    sheet: (lines, format, delimiter, variant, picks) => (picks === undefined
+      ? call('sheet', 'sheet', lines, format, delimiter.charCodeAt(0), variant)
+      : call('sheet', 'sheetPicked', lines, format, delimiter.charCodeAt(0), variant, picks)),
+    near: (board, variant) => call('near', 'near', board, variant),
     card: (text, reverse, variant) => call('card', 'card', text, reverse ? 1 : 0, variant),
     drawing: (divider) => call('drawing', 'drawing', divider),
     listText: (bytes) => call('list', 'listText', bytes),
+    radioFile: (bytes) => call('radio-file', 'radioFile', bytes),
+    radio: (radio, key) => call(key, 'radio', radio),
+    radioSheet: (radio, format, delimiter) =>
+      call('radio-sheet', 'radioSheet', radio, format, delimiter.charCodeAt(0)),
     layout: () => call('layout', 'layout'),
   };
 }

@@ -44,14 +44,20 @@ function entryPoints(core) {
 
   // A file's bytes as they are, NULs and all, with their length.
   const listBytes = entry('delartal_list_text', 'number', 'number');
+  const radioBytes = entry('delartal_radio_file', 'number', 'number');
   return {
     forward: entry('delartal_forward', 'string', 'number'),
     reverse: entry('delartal_reverse', 'string', 'number'),
     plan: entry('delartal_plan', 'string', 'number', 'number'),
     sheet: entry('delartal_sheet', 'string', 'string', 'number', 'number'),
+    sheetPicked: entry('delartal_sheet_picked', 'string', 'string', 'number', 'number', 'string'),
+    near: entry('delartal_near', 'string', 'number'),
     card: entry('delartal_card', 'string', 'number', 'number'),
     drawing: entry('delartal_drawing', 'number'),
     listText: (bytes) => onHeap(bytes, (at) => listBytes(at, bytes.length)),
+    radioFile: (bytes) => onHeap(bytes, (at) => radioBytes(at, bytes.length)),
+    radio: entry('delartal_radio', 'string'),
+    radioSheet: entry('delartal_radio_sheet', 'string', 'string', 'number'),
     layout: entry('delartal_layout'),
   };
 }

@@ -1,6 +1,7 @@
 'use strict';
 // The page's small helpers for its own elements: finding them, making them,
-// filling a table with the core's rows, and waiting for the next frame.
+// filling a table with the core's rows or a list with its messages, reading
+// a file, and waiting for the next frame.
 
 const $ = (id) => document.getElementById(id);
 
@@ -16,12 +17,15 @@ function element(tag, className, text) {
 const afterFrame = (then) => requestAnimationFrame(() => setTimeout(then, 0));
 
 // What a table shows of a row: the CSV's fields that its header names, in
-// the header's order, each cell named by its column for a narrow screen. A
-// field that is true or false is shown in the core's words for it, `flags`
-// (false first). A row that `offChannel` names, one whose frequency is not its
-// divider's channel, has its channel cell marked, as the card marks it.
+// the header's order, each cell named by its column for a narrow screen; a
+// heading without a field is the page's own, and its cells are added by the
+// view. A field that is true or false is shown in the core's words for it,
+// `flags` (false first), and one the row does not have is empty. A row
+// that `offChannel` names, one whose frequency is not its divider's channel,
+// has its channel cell marked, as the card marks it.
 function tableRows(table, rows, flags, offChannel = []) {
-  const columns = [...table.tHead.rows[0].cells].map((th) => [th.dataset.field, th.textContent]);
+  const columns = [...table.tHead.rows[0].cells].filter((th) => th.dataset.field)
+      .map((th) => [th.dataset.field, th.textContent]);
   const body = document.createDocumentFragment();
   rows.forEach((row, index) => {
     const tr = document.createElement('tr');
@@ -29,7 +33,7 @@ function tableRows(table, rows, flags, offChannel = []) {
     for (const [field, label] of columns) {
       const td = document.createElement('td');
       const value = row[field];
-      td.textContent = typeof value === 'boolean' ? flags[Number(value)] : String(value);
+      td.textContent = typeof value === 'boolean' ? flags[Number(value)] : String(value ?? '');
       td.dataset.field = field;
       td.dataset.label = label;
       tr.append(td);
@@ -41,4 +45,28 @@ function tableRows(table, rows, flags, offChannel = []) {
 
 function fillTable(table, rows, flags, offChannel = []) {
   table.tBodies[0].replaceChildren(tableRows(table, rows, flags, offChannel));
+}
+
+// A file the operator opened, read in the page by the core's `read` from
+// its bytes: the file never leaves the device. One over 2 MiB is not read,
+// and `tooLarge` says what to do instead; what goes wrong is said by `say`.
+async function readFile(file, read, say, tooLarge) {
+  if (file.size > 2 * 1024 * 1024) {
+    say(`Filen ${file.name} är större än 2 MiB; ${tooLarge}`);
+    return null;
+  }
+  try {
+    return await read(new Uint8Array(await file.arrayBuffer()));
+  } catch (error) {
+    say(error.message);
+    return null;
+  }
+}
+
+// The messages of the lines or rows that gave nothing: the core's first,
+// and how many more.
+function showMessages(list, got) {
+  const items = got.meddelanden.map((text) => element('li', '', text));
+  if (got.fler_meddelanden) items.push(element('li', '', `… och ${got.fler_meddelanden} till.`));
+  list.replaceChildren(...items);
 }

@@ -8,7 +8,9 @@ function showFacts(page) {
   for (const variant of layout.varianter) {
     $(`variant-${variant.nummer}-words`).textContent = `${variant.nummer}.${variant.ord}`;
   }
-  for (const [table, columns] of [['reverse', layout.kolumner.bakat], ['plan', layout.kolumner.plan]]) {
+  const tables = [['reverse', layout.kolumner.bakat], ['plan', layout.kolumner.plan],
+    ['radio-table', layout.kolumner.radio], ['near-table', layout.kolumner.nara]];
+  for (const [table, columns] of tables) {
     $(table).tHead.rows[0].replaceChildren(...columns.map(([field, label]) => {
       const heading = element('th', '', label);
       heading.scope = 'col';

@@ -1,6 +1,6 @@
 'use strict';
-// Printing the cards and sharing the link: the two actions that leave the
-// page. `tell` shows a message in the view on screen.
+// Printing the cards, saving a file and sharing the link: the actions that
+// leave the page. `tell` shows a message in the view on screen.
 
 // The cards print from a page of their own, written by this one, so that
 // printing works from the single file on disk as from the site. The page is
@@ -30,6 +30,15 @@ async function printCards(cards, tell) {
   page.document.close();
   page.focus();
   page.print();
+}
+
+// A CSV the core wrote, saved as the file `name`.
+function saveFile(text, name) {
+  const link = element('a');
+  link.href = URL.createObjectURL(new Blob([text], {type: 'text/csv;charset=utf-8'}));
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
 }
 
 // The link to what is on screen: offered to the phone's share sheet, or

@@ -1,6 +1,6 @@
 'use strict';
 // Kanalplan: a list's lines, typed or opened from a file, to a table of its
-// rows, its CSV and its printable cards. The table's start is asked for
+// rows, its CSV and its printable cards, of all rows or those picked. The table's start is asked for
 // first and shown at once; the rest of its first rows come after, a part a
 // frame, so that the page never stops answering. The CSV is made when it is
 // asked for.
@@ -10,7 +10,6 @@ function planView(page) {
   const shownRows = 300;
   const firstRows = 20;
   const rowsAFrame = 20;
-  const largestFile = 2 * 1024 * 1024;
   // A browser lays out a long text in a field slowly, about a second for
   // 100 KiB: a larger list from a file or a link is held here, and the field
   // left empty.
@@ -20,6 +19,8 @@ function planView(page) {
   let asked = 0;
   let planTimer = 0;
   let fileNotice = '';
+  // The lines of the plan on screen that gave nothing.
+  let refusedInPlan = 0;
   // The page's variant, or both where the operator compares them.
   const both = () => $('plan-both').checked;
   const variant = () => (both() ? 0 : page.variant);
@@ -29,8 +30,42 @@ function planView(page) {
   // the matrix, and the core's notice where the frequency is not its channel.
   const withRemarks = (rows, notices) => rows.map((row, index) => ({
     ...row, obs: [row.i_matrisen ? '' : layout.ryms_inte, notices[index]].filter(Boolean).join(' ')}));
-  const bodyOf = (rows, notices) =>
-    tableRows($('plan'), withRemarks(rows, notices), layout.i_matrisen, notices);
+  // The rows picked to print, by their places in the plan: kept while the
+  // plan is the same.
+  const picked = new Set();
+  let pickedOf = '';
+
+  function showPicked() {
+    $('print-picked').disabled = picked.size === 0;
+    $('print-picked').textContent = picked.size === 0
+      ? 'Skriv ut valda rader' : `Skriv ut valda rader (${picked.size})`;
+  }
+
+  function pickBox(place) {
+    const box = element('input');
+    box.type = 'checkbox';
+    box.checked = picked.has(place);
+    box.setAttribute('aria-label', `Välj rad ${place + 1}`);
+    box.addEventListener('change', () => {
+      if (box.checked) picked.add(place);
+      else picked.delete(place);
+      showPicked();
+    });
+    const cell = element('td', 'pick');
+    cell.dataset.label = 'Välj';
+    cell.append(box);
+    return cell;
+  }
+
+  // Rows from place `from` on, each with its box to pick it.
+  function bodyOf(rows, notices, from) {
+    const body = tableRows($('plan'), withRemarks(rows, notices), layout.i_matrisen, notices);
+    [...body.children].forEach((tr, index) => tr.prepend(pickBox(from + index)));
+    return body;
+  }
+  const pickHeading = element('th', '', 'Välj');
+  pickHeading.scope = 'col';
+  $('plan').tHead.rows[0].prepend(pickHeading);
 
   // The CSV is made as its link is followed, and saved once it is ready.
   async function saveCsv(event) {
@@ -47,11 +82,14 @@ function planView(page) {
       page.say('plan', got.stopp);
       return;
     }
-    const link = element('a');
-    link.href = URL.createObjectURL(new Blob([got.text], {type: 'text/csv;charset=utf-8'}));
-    link.download = $('csv').getAttribute('download');
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+    saveFile(got.text, $('csv').getAttribute('download'));
+    // A board's row has other columns than a frequency's: the CSV has the
+    // frequencies' alone, and says what it left out.
+    const boards = got.avvisade - refusedInPlan;
+    if (boards > 0) {
+      page.say('plan', `CSV-filen har frekvensernas rader; ${boards} ${boards === 1 ? 'rad' : 'rader'} ` +
+        'med kort finns bara på korten.');
+    }
   }
 
   function notices(got, shown) {
@@ -63,18 +101,11 @@ function planView(page) {
     return said.filter(Boolean).join('\n');
   }
 
-  // The messages of the lines that gave nothing: the first, and how many more.
-  function listMessages(got) {
-    const items = got.meddelanden.map((text) => element('li', '', text));
-    if (got.fler_meddelanden) items.push(element('li', '', `… och ${got.fler_meddelanden} till.`));
-    $('plan-messages').replaceChildren(...items);
-  }
-
   // The rest of the first rows, a part a frame, while this plan is the one asked for.
   function addRows(mine, rows, offChannel, from) {
     if (mine !== asked || from >= rows.length) return;
     const to = Math.min(from + rowsAFrame, rows.length);
-    $('plan').tBodies[0].append(bodyOf(rows.slice(from, to), offChannel.slice(from, to)));
+    $('plan').tBodies[0].append(bodyOf(rows.slice(from, to), offChannel.slice(from, to), from));
     afterFrame(() => addRows(mine, rows, offChannel, to));
   }
 
@@ -98,12 +129,17 @@ function planView(page) {
       return;
     }
     if (!got || mine !== asked) return;
-    $('plan').tBodies[0].replaceChildren(bodyOf(got.rader, got.obs));
+    const planOf = `${planVariant}\n${text}`;
+    if (planOf !== pickedOf) picked.clear();
+    pickedOf = planOf;
+    showPicked();
+    $('plan').tBodies[0].replaceChildren(bodyOf(got.rader, got.obs, 0));
     const all = got.stopp ? '' : '; CSV har alla';
     $('plan').caption.textContent = got.antal > shownRows
       ? `Kanalplanen: de första ${shownRows} av ${got.antal} raderna${all}`
       : 'Kanalplanen';
-    listMessages(got);
+    refusedInPlan = got.avvisade;
+    showMessages($('plan-messages'), got);
     page.say('plan', notices(got, shown));
     page.speak(`${got.antal} ${got.antal === 1 ? 'rad' : 'rader'} i kanalplanen`);
     performance.mark('delartal-plan-shown');
@@ -112,20 +148,9 @@ function planView(page) {
     if (more && mine === asked) addRows(mine, more.rader, more.obs, firstRows);
   }
 
-  // A list from a file is read as delartal-plan reads standard input, here
-  // in the page: the file never leaves the device.
+  // A list from a file is read as delartal-plan reads standard input.
   async function openList(file) {
-    if (file.size > largestFile) {
-      page.say('plan', `Filen ${file.name} är större än 2 MiB; dela upp listan.`);
-      return;
-    }
-    let got;
-    try {
-      got = await core.listText(new Uint8Array(await file.arrayBuffer()));
-    } catch (error) {
-      page.say('plan', error.message);
-      return;
-    }
+    const got = await readFile(file, core.listText, (text) => page.say('plan', text), 'dela upp listan.');
     if (!got) return;
     // A file with nothing in it is said to be so, and the plan on screen stays.
     if (got.text.trim() === '') {
@@ -165,6 +190,10 @@ function planView(page) {
   $('csv').addEventListener('click', saveCsv);
   $('print').addEventListener('click', () => {
     printCards(core.sheet(lines(), 'html', ',', variant()), page.tell);
+  });
+  $('print-picked').addEventListener('click', () => {
+    const places = [...picked].sort((a, b) => a - b).join(',');
+    printCards(core.sheet(lines(), 'html', ',', variant(), places), page.tell);
   });
   return {show, state};
 }

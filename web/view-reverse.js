@@ -1,50 +1,14 @@
 'use strict';
 // Dioder -> frekvens: a board, tapped on the drawn matrix or typed, to its
 // channel, divider, fit and band for the page's variant, in words and in a
-// table.
+// table; then the boards one diode away, and the way to the radio.
 
 function reverseView(page) {
   const {core, layout} = page;
-  const toggles = [];
   // Counts the answers asked for, so that an older one never shows over a newer.
   let asked = 0;
-
-  // The board the toggles hold, in the label row's order.
-  const tapped = () => toggles.filter((t) => t.getAttribute('aria-pressed') === 'true')
-      .map((t) => t.textContent).join(' ');
-
-  function toggle(line) {
-    const button = element('button', 'toggle', line);
-    button.type = 'button';
-    button.id = `line-${line}`;
-    button.setAttribute('aria-pressed', 'false');
-    button.setAttribute('aria-label', `Linje ${line}`);
-    button.addEventListener('click', () => {
-      button.setAttribute('aria-pressed', String(button.getAttribute('aria-pressed') !== 'true'));
-      page.go({view: 'reverse', variant: page.variant, board: tapped()}, false);
-    });
-    toggles.push(button);
-    return button;
-  }
-
-  // The drawn matrix is the input: a group of four places for each digit.
-  for (const [group, name] of layout.grupper.entries()) {
-    const box = document.createElement('div');
-    box.className = 'group';
-    box.setAttribute('role', 'group');
-    box.setAttribute('aria-label', name);
-    box.append(element('span', 'group-name', name));
-    for (const line of layout.platser.slice(4 * group, 4 * group + 4)) {
-      if (line === '') {
-        const none = element('span', 'no-line', '–');
-        none.title = 'ingen linje';
-        box.append(none);
-      } else {
-        box.append(toggle(line));
-      }
-    }
-    $('lines').append(box);
-  }
+  const toggles = lineToggles($('lines'), layout, 'line-',
+      (board) => page.go({view: 'reverse', variant: page.variant, board}, false));
 
   // The answer first, in words, above the table.
   function summarize(rows) {
@@ -86,13 +50,23 @@ function reverseView(page) {
     if (!got || mine !== asked) return;
     fillTable($('reverse'), got.rader, layout.i_matrisen);
     summarize(got.rader);
-    $('card-reverse').hidden = got.rader.length === 0;
+    $('reverse-actions').hidden = got.rader.length === 0;
     // The toggles show every line the board names, also where they make no
     // digit, so that one tap more or less mends it.
-    const lines = new Set(got.linjer);
-    toggles.forEach((t) => t.setAttribute('aria-pressed', String(lines.has(t.textContent))));
+    toggles.show(got.linjer);
     page.say('reverse', got.meddelanden.join('\n'));
     keepAnswerInSight();
+    showNear(got.rader.length ? board : '', variant, mine);
+  }
+
+  // The boards one diode away, where a suspect diode is looked for: after
+  // the answer, as they take longer.
+  async function showNear(board, variant, mine) {
+    const got = board ? await core.near(board, variant).catch(() => null) : null;
+    if (mine !== asked) return;
+    const near = got ? got.rader.filter((row) => row.skillnad !== '') : [];
+    fillTable($('near-table'), near, layout.i_matrisen);
+    $('near').hidden = near.length === 0;
   }
 
   const state = () => ({view: 'reverse', variant: page.variant, board: $('board').value});
@@ -106,5 +80,6 @@ function reverseView(page) {
   $('card-reverse').addEventListener('click', () => {
     printCards(core.card($('board').value, true, page.variant), page.tell);
   });
+  $('add-to-radio').addEventListener('click', () => page.addToRadio($('board').value));
   return {show: (s) => show(s.board, s.variant), state};
 }
