@@ -4,7 +4,10 @@ compares what it shows with the built delartal and delartal-plan: typing
 frequencies, reading the drawn matrix back by where its marks stand, tapping
 the matrix's lines, typing boards, following links, stepping back,
 downloading the CSV, printing the cards to PDF, answering with the network
-cut off after one visit, and opening the single file from disk. axe-core
+cut off after one visit, and opening the single file from disk; the boards
+one diode away, rows picked and printed; and a radio kept on the device,
+built by tapping, exported, imported, printed, shared and edited in two
+tabs. axe-core
 checks every view, in light and dark mode, and screenshots of each view at
 360x800 and 1280x800 are left in OUTPUT_DIR.
 
@@ -26,11 +29,13 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 from page_bounds import bounded_work
 from page_cards import download_and_print, one_card_and_link, printed_cards
-from page_one_radio import board_with_keyboard_up, empty_file, one_variant, tapped_board_kept, \
-    ticks_kept
 from page_drawing import drawings_read_back
+from page_near_and_picked import near_a_suspect_board, picked_rows_printed
 from page_on_a_phone import first_screen, keyboard_up, plan_in_words, readable_on_a_phone, \
     share_unlike_view
+from page_one_radio import board_with_keyboard_up, empty_file, one_variant, tapped_board_kept, \
+    ticks_kept
+from page_radio import radio_on_the_bench
 from page_support import (AXE, OUT, WEB_BUILD, browser, check, csv_rows, delartal_report, fields,
                           open_page, page_message, plan_says, results, table, text_of)
 
@@ -76,7 +81,7 @@ def tapping(driver, base):
     out, _ = plan_says(["-r", "-v", "1", "-f", "csv", "J F D M"])
     check("tapping J, F, D and M gives delartal-plan -r -v 1's row", table(driver, "reverse")
           == csv_rows(out, fields(driver, "reverse")), table(driver, "reverse"))
-    pressed = [b.get_attribute("id") for b in driver.find_elements(By.CSS_SELECTOR, ".toggle")
+    pressed = [b.get_attribute("id") for b in driver.find_elements(By.CSS_SELECTOR, "#lines .toggle")
                if b.get_attribute("aria-pressed") == "true"]
     check("the tapped lines are pressed", pressed == ["line-J", "line-F", "line-D", "line-M"])
     driver.find_element(By.ID, "line-F").send_keys(" ")
@@ -89,7 +94,7 @@ def tapping(driver, base):
         board.send_keys(Keys.CONTROL + "a", Keys.DELETE)
         board.send_keys(text)
         out, err = plan_says(["-r", "-v", "1", "-f", "csv", "--", text])
-        pressed = [b.text for b in driver.find_elements(By.CSS_SELECTOR, ".toggle")
+        pressed = [b.text for b in driver.find_elements(By.CSS_SELECTOR, "#lines .toggle")
                    if b.get_attribute("aria-pressed") == "true"]
         check(f"the typed board {text!r}: delartal-plan -r's rows and message, "
               f"{lines or 'no line'} pressed",
@@ -178,7 +183,7 @@ def answers_first(driver, base):
     for text in ["146.0375", "10000"]:
         board.send_keys(Keys.CONTROL + "a", Keys.DELETE)
         board.send_keys(text)
-        pressed = [b.text for b in driver.find_elements(By.CSS_SELECTOR, ".toggle")
+        pressed = [b.text for b in driver.find_elements(By.CSS_SELECTOR, "#lines .toggle")
                    if b.get_attribute("aria-pressed") == "true"]
         check(f"typing {text!r} as a board leaves no toggle pressed", pressed == [], pressed)
     open_page(driver, base + "#v=1&f=145.600")
@@ -252,8 +257,12 @@ def single_file(driver):
 def accessibility_and_looks(driver, base):
     with open(AXE, encoding="utf-8") as file:
         axe = file.read()
+    radio = ('{"radio":"Storno","variant":1,"kolumner":[],"platser":['
+             '{"plats":"1","kort":"J D B A","frekvens":"145.7875","namn":"SK0RK","ovriga":[]},'
+             '{"plats":"2","kort":"Q","frekvens":"","namn":"Trasig","ovriga":[]}]}')
     views = {"framat": "#v=1&f=146.03125", "bakat": "#r=J%20F%20D%20M",
-             "plan": "#plan=" + urllib.parse.quote("145.600 SK0RK\n145:145.05\nabc\n")}
+             "plan": "#plan=" + urllib.parse.quote("145.600 SK0RK\n145:145.05\nabc\n"),
+             "radio": "#radio=" + urllib.parse.quote(radio)}
     for scheme in ["light", "dark"]:
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
             "features": [{"name": "prefers-color-scheme", "value": scheme}]})
@@ -313,9 +322,12 @@ def main():
         share_unlike_view(driver, base)
         offline(driver, base)
         single_file(driver)
+        near_a_suspect_board(driver, base)
+        picked_rows_printed(driver, base)
         accessibility_and_looks(driver, base)
     finally:
         driver.quit()
+    radio_on_the_bench(base, downloads)
     failed = results.count(False)
     print(f"{len(results) - failed} passed, {failed} failed")
     return 1 if failed else 0

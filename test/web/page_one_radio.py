@@ -13,7 +13,7 @@ from page_support import OUT, check, csv_rows, fields, open_page, page_message, 
     text_of
 
 def pressed(driver):
-    return [b.text for b in driver.find_elements(By.CSS_SELECTOR, ".toggle")
+    return [b.text for b in driver.find_elements(By.CSS_SELECTOR, "#lines .toggle")
             if b.get_attribute("aria-pressed") == "true"]
 
 

@@ -64,16 +64,18 @@ def csv_rows(text, fields):
             for row in csv.DictReader(io.StringIO(text, newline=""))]
 
 
-# The plan's remarks in words are the page's own column; the other columns
-# are the CSV's.
+# The plan's remarks in words, its boxes to pick rows and a radio's buttons
+# are the page's own; the other columns are the CSV's.
 def table(driver, table_id):
-    return [[cell.text for cell in row.find_elements(By.CSS_SELECTOR, "td:not([data-field=obs])")]
+    cells = "td[data-field]:not([data-field=obs])"
+    return [[cell.text for cell in row.find_elements(By.CSS_SELECTOR, cells)]
             for row in driver.find_elements(By.CSS_SELECTOR, f"#{table_id} tbody tr")]
 
 
 def fields(driver, table_id):
     return [th.get_attribute("data-field") for th in
-            driver.find_elements(By.CSS_SELECTOR, f"#{table_id} thead th:not([data-field=obs])")]
+            driver.find_elements(By.CSS_SELECTOR,
+                                 f"#{table_id} thead th[data-field]:not([data-field=obs])")]
 
 
 def text_of(driver, element_id):
