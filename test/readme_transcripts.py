@@ -2,17 +2,23 @@
 """Checks the README's transcripts against the built programs: delartal's
 screen, byte for byte with the answers typed at its prompts and its notices
 where the terminal shows them, and the output of every '$ delartal-plan ...'
-example, also where a 'printf ... |' gives it its input.
+example, also where a 'printf ... |' gives it its input, a '| head -N'
+keeps its first lines, or it reads a file a '$ cat FILE' example shows.
 
 Usage: readme_transcripts.py README DELARTAL DELARTAL_PLAN [RUNNER ...].
 Prints one line per transcript and a closing 'N passed, M failed'.
 """
+import os
 import re
 import shlex
 import subprocess
 import sys
+import tempfile
 
 readme, delartal, plan = sys.argv[1:4]
+# The examples run where their files are.
+if os.sep in plan:
+    plan = os.path.abspath(plan)
 runner = sys.argv[4:]
 results = []
 
@@ -23,10 +29,11 @@ def check(name, got, expected):
           ("" if got == expected else f": got\n{got!r}\nthe README has\n{expected!r}"))
 
 
-def output(command, answers=b""):
+def output(command, answers=b"", cwd=None):
     """Standard output, and the lines of standard error. A slow runner (wine)
     is given time, and what it says of its own on standard error is let be."""
-    done = subprocess.run(runner + command, input=answers, capture_output=True, timeout=300)
+    done = subprocess.run(runner + command, input=answers, capture_output=True, timeout=300,
+                          cwd=cwd)
     return (done.stdout.replace(b"\r\n", b"\n"),
             done.stderr.replace(b"\r\n", b"\n").splitlines(keepends=True))
 
@@ -55,15 +62,29 @@ def shown(written):
     return written.decode("utf-8").removeprefix("\ufeff")
 
 
+def first_lines(text, command):
+    """The output as '| head -N' after a command shows it."""
+    _, head, count = command.partition(" | head -")
+    return "".join(text.splitlines(keepends=True)[:int(count)]) if head else text
+
+
+# A '$ cat FILE' transcript shows a file the examples after it read: it is
+# written where they run.
+files = tempfile.mkdtemp()
 for block in blocks[1:]:
     first, _, rest = block.partition("\n")
-    if first.startswith("$ delartal-plan "):
-        args = shlex.split(first[len("$ delartal-plan "):])
-        check(first, shown(output([plan] + args)[0]), rest)
+    command = first.partition(" | head -")[0]
+    if first.startswith("$ cat "):
+        with open(os.path.join(files, first[len("$ cat "):]), "w", encoding="utf-8") as file:
+            file.write(rest)
+    elif first.startswith("$ delartal-plan "):
+        args = shlex.split(command[len("$ delartal-plan "):])
+        check(first, first_lines(shown(output([plan] + args, cwd=files)[0]), first), rest)
     elif first.startswith("$ printf ") and "| delartal-plan " in first:
-        feed, _, args = first[2:].partition("| delartal-plan ")
+        feed, _, args = command[2:].partition("| delartal-plan ")
         lines = subprocess.run(["bash", "-c", feed], capture_output=True, check=True).stdout
-        check(first, shown(output([plan] + shlex.split(args), lines)[0]), rest)
+        check(first, first_lines(shown(output([plan] + shlex.split(args), lines, files)[0]), first),
+              rest)
 
 failed = results.count(False)
 print(f"{len(results) - failed} passed, {failed} failed")
