@@ -1,7 +1,8 @@
 'use strict';
 // The page's small helpers for its own elements: finding them, making them,
-// filling a table with the core's rows or a list with its messages, reading
-// a file, and waiting for the next frame.
+// filling a table with the core's rows or a list with its messages, keeping
+// an answer in sight of its field, reading a file, and waiting for the next
+// frame.
 
 const $ = (id) => document.getElementById(id);
 
@@ -45,6 +46,28 @@ function tableRows(table, rows, flags, offChannel = []) {
 
 function fillTable(table, rows, flags, offChannel = []) {
   table.tBodies[0].replaceChildren(tableRows(table, rows, flags, offChannel));
+}
+
+// With a phone's keyboard up little of the page shows: the answer below a
+// field being typed in is scrolled into sight, as far as the field stays in
+// it, as the keyboard comes up and as the answer changes. Gives the call to
+// make when it has changed.
+function answerInSight(answer, ...fields) {
+  const keep = () => {
+    const field = document.activeElement;
+    if (!fields.includes(field)) return;
+    const height = window.visualViewport ? visualViewport.height : innerHeight;
+    const below = answer.getBoundingClientRect().bottom - height;
+    const room = field.getBoundingClientRect().top - 8;
+    if (below > 0 && room > 0) window.scrollBy(0, Math.min(below, room));
+  };
+  if (window.visualViewport) {
+    for (const field of fields) {
+      field.addEventListener('focus', () => visualViewport.addEventListener('resize', keep));
+      field.addEventListener('blur', () => visualViewport.removeEventListener('resize', keep));
+    }
+  }
+  return keep;
 }
 
 // A file the operator opened, read in the page by the core's `read` from

@@ -17,6 +17,8 @@ function positionEditor(page, radio, commit) {
   let index = -1;
   let asked = 0;
 
+  const keepAnswerInSight = answerInSight($('position-answer'),
+      ...fields.map((field) => $(`position-${field}`)));
   const toggles = lineToggles($('position-lines'), layout, 'position-line-', (board) => {
     $('position-kort').value = board;
     answer();
@@ -70,6 +72,7 @@ function positionEditor(page, radio, commit) {
     }
     $('position-answer').replaceChildren(...list);
     $('position-message').textContent = got.messages.join('\n');
+    keepAnswerInSight();
     return got;
   }
 

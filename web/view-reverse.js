@@ -27,16 +27,7 @@ function reverseView(page) {
         .join('. '));
   }
 
-  // With a phone's keyboard up little of the page shows: the answer below
-  // the field is scrolled into sight, as far as the field stays in it.
-  function keepAnswerInSight() {
-    if (document.activeElement !== $('board')) return;
-    const height = window.visualViewport ? visualViewport.height : innerHeight;
-    const answer = $('reverse-summary').getBoundingClientRect();
-    const below = answer.bottom - height;
-    const room = $('board').getBoundingClientRect().top - 8;
-    if (below > 0 && room > 0) window.scrollBy(0, Math.min(below, room));
-  }
+  const keepAnswerInSight = answerInSight($('reverse-summary'), $('board'));
 
   async function show(board, variant) {
     const mine = ++asked;
@@ -71,12 +62,6 @@ function reverseView(page) {
 
   const state = () => ({view: 'reverse', variant: page.variant, board: $('board').value});
   $('board').addEventListener('input', () => page.go(state(), false));
-  $('board').addEventListener('focus', () => {
-    if (window.visualViewport) visualViewport.addEventListener('resize', keepAnswerInSight);
-  });
-  $('board').addEventListener('blur', () => {
-    if (window.visualViewport) visualViewport.removeEventListener('resize', keepAnswerInSight);
-  });
   $('card-reverse').addEventListener('click', () => {
     printCards(core.card($('board').value, true, page.variant), page.tell);
   });

@@ -16,6 +16,7 @@ import urllib.parse
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
+from page_on_a_phone import desktop, phone
 from page_one_radio import retype
 from page_support import OUT, WEB_BUILD, browser, check, csv_rows, fields, open_page, plan_says, \
     text_of
@@ -231,6 +232,30 @@ def printed_overview(driver, ordered):
           and out.count('<section class="card">') == 4, (cards, words[:600]))
 
 
+def form_with_keyboard_up(driver, base):
+    """At 360 x 400, with the keyboard up, the wanted channel's field and the
+    change it makes in sight as it is typed."""
+    phone(driver, 360, 400)
+    open_page(driver, base + "#radio=")
+    driver.refresh()
+    rows_shown(driver, 6)
+    driver.find_element(By.CSS_SELECTOR, "#radio-table tbody tr:first-child button").click()
+    field = driver.find_element(By.ID, "position-frekvens")
+    driver.execute_script("arguments[0].scrollIntoView({block: 'end'})", field)
+    retype(driver, "position-frekvens", "145.612")
+    WebDriverWait(driver, 10).until(lambda d: "145.6125" in text_of(d, "position-answer"))
+    box = driver.execute_script(
+        "const box = (id) => document.getElementById(id).getBoundingClientRect();"
+        "const change = [...document.querySelectorAll('#position-answer dt')]"
+        "    .find((dt) => dt.textContent === 'Sätt i').nextElementSibling;"
+        "return [box('position-frekvens').top, change.getBoundingClientRect().bottom];")
+    check("360x400 while typing the wanted channel: the field and the diodes to fit in sight",
+          box[0] >= 0 and box[1] <= 400, box)
+    driver.save_screenshot(os.path.join(OUT, "radio-form-keyboard.png"))
+    driver.find_element(By.ID, "position-cancel").click()
+    desktop(driver)
+
+
 def from_the_single_file(driver, ordered):
     """The single file on disk keeps and prints a radio as the site does."""
     page = "file://" + os.path.abspath(os.path.join(WEB_BUILD, "delartal.html"))
@@ -316,6 +341,7 @@ def radio_on_the_bench(base, downloads):
         printed_overview(driver, ordered)
         shared_and_opened(driver, base, ordered)
         two_tabs(driver, base, ordered)
+        form_with_keyboard_up(driver, base)
         from_the_single_file(driver, ordered)
     finally:
         driver.quit()
