@@ -8,6 +8,7 @@
 #include "plan/sheets/matrix_drawing.hpp"
 #include "plan/sheets/row_fields.hpp"
 #include "web/entry_points.hpp"
+#include "web/page_results.hpp"
 
 namespace delartal::web {
 namespace {
@@ -54,7 +55,7 @@ std::string layout() {
               plan::json_string(has_line(mark) ? line_of_mark.substr(mark, 1) : "");
   }
   places += "]";
-  const std::string groups = json_list(plan::digit_groups, plan::json_string);
+  const std::string groups = json_strings(plan::digit_groups);
   const std::string variant_words = json_list(variants, [](const Variant& variant) {
     return "{\"nummer\":" + std::to_string(variant.number) +
            ",\"ord\":" + plan::json_string(variant.words) + "}";

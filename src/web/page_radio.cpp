@@ -89,15 +89,11 @@ class Radios final : public plan::RadioResults {
       radios_.push_back({std::string(row.radio), row.variant, {}});
       radio = radios_.end() - 1;
     }
-    std::string others = "[";
-    for (const std::string_view cell : *row.kept) {
-      others += (others.size() > 1 ? "," : "") + plan::json_string(cell);
-    }
-    radio->positions += std::string(radio->positions.empty() ? "" : ",") +
-                        "{\"plats\":" + plan::json_string(row.plats) +
-                        ",\"kort\":" + plan::json_string(row.board) +
-                        ",\"frekvens\":" + plan::json_string(row.wanted_text) +
-                        ",\"namn\":" + plan::json_string(row.name) + ",\"ovriga\":" + others + "]}";
+    radio->positions +=
+        std::string(radio->positions.empty() ? "" : ",") +
+        "{\"plats\":" + plan::json_string(row.plats) + ",\"kort\":" + plan::json_string(row.board) +
+        ",\"frekvens\":" + plan::json_string(row.wanted_text) +
+        ",\"namn\":" + plan::json_string(row.name) + ",\"ovriga\":" + json_strings(*row.kept) + "}";
   }
   void message(const plan::PlanMessage& message) override { messages.message(message); }
 

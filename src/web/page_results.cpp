@@ -72,13 +72,4 @@ std::string PageResults::object(const plan::PlanSummary& summary, bool counted) 
   return result;
 }
 
-std::string json_strings(const std::vector<std::string>& texts) {
-  std::string list = "[";
-  for (const std::string& text : texts) {
-    if (list.size() > 1) list += ',';
-    plan::append_json_string(list, text);
-  }
-  return list + "]";
-}
-
 }  // namespace delartal::web

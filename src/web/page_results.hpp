@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plan/answers/results.hpp"
+#include "plan/sheets/json_lines.hpp"
 
 namespace delartal::web {
 
@@ -47,7 +49,15 @@ class PageResults final : public plan::PlanResults {
   std::vector<std::string> messages_;
 };
 
-// A list of JSON strings.
-std::string json_strings(const std::vector<std::string>& texts);
+// A JSON array of texts.
+template <typename Texts>
+std::string json_strings(const Texts& texts) {
+  std::string list = "[";
+  for (const std::string_view text : texts) {
+    if (list.size() > 1) list += ',';
+    plan::append_json_string(list, text);
+  }
+  return list + "]";
+}
 
 }  // namespace delartal::web
