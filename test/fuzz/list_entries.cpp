@@ -35,6 +35,16 @@ bool gives_nothing(std::string_view text) {
   return first == std::string_view::npos || text[first] == '#';
 }
 
+// "sep=" and one delimiter but a quote, in any case, between spaces: a line
+// that sets the delimiter rather than naming columns.
+bool is_separator_line(std::string_view text) {
+  text = without_mark(text);
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+  return text.size() == 5 && lower(std::string(text.substr(0, 4))) == "sep=" && text[4] != '"';
+}
+
 // A text as a header and its repeats are compared here, more coarsely than
 // the program compares them: its printable ASCII but quotes, in lower case.
 std::string coarse(std::string_view text) {
@@ -190,7 +200,7 @@ std::string unaccounted(std::string_view input, const std::vector<std::string>& 
     const std::string_view line = content(lines[i].text);
     if (line.empty() || line[0] == '#') continue;
     const std::string folded = lower(std::string(line));
-    if (!after_separator && folded.rfind("sep=", 0) == 0) {
+    if (!after_separator && is_separator_line(lines[i].text)) {
       after_separator = true;
       header_at = i;  // passed over at the least, if nothing follows
       continue;
