@@ -15,6 +15,10 @@ std::string lower(std::string text) {
   return text;
 }
 
+bool ends_with(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
 std::string_view without_mark(std::string_view text) {
   if (text.substr(0, byte_order_mark.size()) == byte_order_mark) text.remove_prefix(3);
   return text;
@@ -185,9 +189,17 @@ std::string unaccounted(std::string_view input, const std::vector<std::string>& 
                         const std::array<std::uint64_t, 2>& rows, int variant) {
   std::set<std::uint64_t> named;
   for (const std::string& message : messages) {
-    // A list refused whole, its header being none it knows.
-    if (message.find("ingen kolumn") != std::string::npos) return {};
-    if (message.find("Windows-1252") != std::string::npos) continue;
+    // By its ending, as a line's own text, quoted in a message, may hold
+    // anything: a list refused whole, its header being none it knows, or
+    // the notice of lines read as Windows-1252, which accounts for none.
+    if (ends_with(message, ": ingen kolumn med frekvensen") ||
+        ends_with(message, ": ingen kolumn delartal")) {
+      return {};
+    }
+    if (ends_with(message, "läst som Windows-1252") ||
+        message.rfind("delartal-plan: läst som Windows-1252: ", 0) == 0) {
+      continue;
+    }
     const std::string_view start = "delartal-plan: rad ";
     if (message.rfind(start, 0) == 0) named.insert(std::stoull(message.substr(start.size())));
   }
