@@ -213,6 +213,8 @@ std::string plan_mismatch(std::string_view input) {
     if (!reverse && first.compare(quote, 8, "frekvens") != 0) return {};  // text or HTML
     mode.delimiter = first.size() > 8 + 2 * quote ? first[8 + 2 * quote] : ',';
     for (const std::string& text : texts) {
+      // After "--" every argument is an item, whatever it looks like.
+      if (text == "--") break;
       const std::string_view option = "--decimal-comma";
       if (as_arguments && text.size() >= 5 && option.substr(0, text.size()) == text) {
         mode.decimal_comma = true;
