@@ -75,10 +75,13 @@ function startCore(failed) {
   function call(key, name, ...args) {
     const earlier = waiting.findIndex((c) => c.key === key);
     if (earlier >= 0) waiting.splice(earlier, 1)[0].resolve(null);
-    return new Promise((resolve, reject) => {
+    making.begin();
+    const answer = new Promise((resolve, reject) => {
       waiting.push({id: ++calls, key, name, args, resolve, reject});
       send();
     });
+    answer.then(making.end, making.end);
+    return answer;
   }
 
   start();

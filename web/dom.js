@@ -13,6 +13,33 @@ function element(tag, className, text) {
   return node;
 }
 
+// Whether the page is making an answer: each call of the core, and each
+// saving of a radio, begins and ends one. While any is under way the page
+// is said to be changing, so that a screen reader waits for the whole of
+// the answer; it is done once what came has been shown.
+const making = (() => {
+  let count = 0;
+  const say = () => document.querySelector('main').setAttribute('aria-busy', String(count > 0));
+  const begin = () => {
+    count += 1;
+    say();
+  };
+  const end = () => {
+    count -= 1;
+    setTimeout(say, 0);
+  };
+  // `work`, an async function, as one answer.
+  async function during(work) {
+    begin();
+    try {
+      return await work();
+    } finally {
+      end();
+    }
+  }
+  return {begin, end, during};
+})();
+
 // Runs `then` once the next frame is drawn, so that what is on screen shows
 // before more work.
 const afterFrame = (then) => requestAnimationFrame(() => setTimeout(then, 0));

@@ -135,7 +135,8 @@ function radioView(page) {
 
   // Keeps the radio on screen, and offers its file: a browser may clear
   // what it keeps.
-  async function keep(said = 'Sparat här. Ladda ner radion för att ha den i en fil också.') {
+  const saved = 'Sparat här. Ladda ner radion för att ha den i en fil också.';
+  const keep = (said = saved) => making.during(async () => {
     try {
       radio = {...radio, id: await store.put(radio)};
     } catch (error) {
@@ -147,7 +148,7 @@ function radioView(page) {
     page.say('radio', said);
     $('radio-export').classList.add('offered');
     await page.go(state(), false);
-  }
+  });
 
   async function commit(platser, openAt) {
     radio = {...radio, platser};

@@ -12,7 +12,7 @@ from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
-from page_support import OUT, check, open_page, plan_says, text_of
+from page_support import OUT, check, open_page, open_sheet, plan_says, text_of
 
 
 def download_and_print(driver, base, downloads):
@@ -42,10 +42,7 @@ def printed_cards(driver, button, name, cards, words_wanted):
     it under way. That page is then printed to PDF by the same engine, three
     cards a page, every card for the one variant the page has."""
     page = driver.current_window_handle
-    before = set(driver.window_handles)
-    driver.find_element(By.ID, button).click()
-    WebDriverWait(driver, 10).until(lambda d: len(d.window_handles) > len(before))
-    driver.switch_to.window((set(driver.window_handles) - before).pop())
+    open_sheet(driver, button)
     count = cards.count('<section class="card">')
     shown = driver.execute_script("return document.querySelectorAll('section.card').length")
     html = driver.execute_script("return document.documentElement.outerHTML")

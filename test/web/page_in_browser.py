@@ -37,7 +37,8 @@ from page_one_radio import board_with_keyboard_up, empty_file, one_variant, tapp
     ticks_kept
 from page_radio import radio_on_the_bench
 from page_support import (AXE, OUT, WEB_BUILD, browser, check, csv_rows, delartal_report, fields,
-                          open_page, page_message, plan_says, results, table, text_of)
+                          open_page, page_message, plan_says, results, settled, table,
+                          text_of)
 
 
 def typing(driver, base):
@@ -69,6 +70,7 @@ def typing(driver, base):
           "Kanal 145.6000 MHz, RV48", text_of(driver, "channel"))
     field.send_keys(Keys.CONTROL + "a", Keys.DELETE)
     field.send_keys("146.0375")
+    settled(driver)
     ticks = driver.find_elements(By.CSS_SELECTOR, "#ticks input[type=checkbox]")
     check("a tick box for each diode of 451", [t.find_element(By.XPATH, "..").text for t in ticks]
           == ["J", "F", "D", "M"] and text_of(driver, "divider") == "451")
@@ -94,6 +96,7 @@ def tapping(driver, base):
         board.send_keys(Keys.CONTROL + "a", Keys.DELETE)
         board.send_keys(text)
         out, err = plan_says(["-r", "-v", "1", "-f", "csv", "--", text])
+        settled(driver)
         pressed = [b.text for b in driver.find_elements(By.CSS_SELECTOR, "#lines .toggle")
                    if b.get_attribute("aria-pressed") == "true"]
         check(f"the typed board {text!r}: delartal-plan -r's rows and message, "

@@ -8,7 +8,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 from page_cards import printed_cards
 from page_one_radio import column
-from page_support import check, csv_rows, fields, open_page, plan_says, table, text_of
+from page_support import check, csv_rows, fields, open_page, plan_says, settled, table, text_of
 
 
 def near_a_suspect_board(driver, base):
@@ -21,6 +21,7 @@ def near_a_suspect_board(driver, base):
         check(f"the boards one diode from {board}, variant {variant}: delartal-plan --near's, "
               "nearest first", shown == wanted and len(shown) >= 4, shown)
     open_page(driver, base + "#r=Q&v=1")
+    settled(driver)
     check("a board that does not read has no neighbours shown",
           not driver.find_element(By.ID, "near").is_displayed())
 

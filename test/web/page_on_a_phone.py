@@ -6,8 +6,9 @@ import os
 import urllib.parse
 
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
 
-from page_support import OUT, check, open_page, text_of
+from page_support import OUT, check, open_page, settled, text_of
 
 # The top and bottom of an element's box, and of the first row of line
 # names in the drawing on screen, in CSS pixels from the viewport's top.
@@ -63,6 +64,7 @@ def keyboard_up(driver, base):
     tops = []
     for key in "145.6":
         field.send_keys(key)
+        settled(driver)
         tops.append(driver.execute_script(
             "return document.getElementById('frequency').getBoundingClientRect().top"))
     at = driver.execute_script(MEASURE)
@@ -82,6 +84,9 @@ def plan_in_words(driver, base):
     phone(driver, 360, 740)
     lines = "145.6 Hemma\n165.4 Hög\n145.78 Snett\n"
     open_page(driver, base + "#plan=" + urllib.parse.quote(lines) + "&v=1")
+    # The plan's rows are laid out a frame after its answer.
+    WebDriverWait(driver, 10).until(
+        lambda d: len(d.find_elements(By.CSS_SELECTOR, "#plan td[data-field=obs]")) == 3)
     cells = driver.execute_script("""
         return [...document.querySelectorAll('#plan td[data-field=obs]')].map((td) => {
           const r = td.getBoundingClientRect();
@@ -140,6 +145,7 @@ def readable_on_a_phone(driver, base):
         before = toggle.rect["y"]
         driver.find_element(By.ID, "line-K").click()
         toggle.click()
+        settled(driver)
         check("a message that appears moves no toggle", text_of(driver, "message") != ""
               and toggle.rect["y"] == before, (before, toggle.rect["y"], text_of(driver, "message")))
     finally:

@@ -9,16 +9,18 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 from page_on_a_phone import desktop, phone
-from page_support import OUT, check, csv_rows, fields, open_page, page_message, plan_says, table, \
-    text_of
+from page_support import OUT, check, csv_rows, fields, open_page, page_message, plan_says, \
+    settled, table, text_of
 
 def pressed(driver):
+    settled(driver)
     return [b.text for b in driver.find_elements(By.CSS_SELECTOR, "#lines .toggle")
             if b.get_attribute("aria-pressed") == "true"]
 
 
 def column(driver, table_id, field):
     """One column's cells, read at once: a table being refilled has no stale ones."""
+    settled(driver)
     return driver.execute_script(
         f"return [...document.querySelectorAll('#{table_id} tbody td[data-field={field}]')]"
         ".map((td) => td.textContent)")
@@ -28,6 +30,7 @@ def retype(driver, element_id, text):
     field = driver.find_element(By.ID, element_id)
     field.send_keys(Keys.CONTROL + "a", Keys.DELETE)
     field.send_keys(text)
+    settled(driver)
 
 
 def one_variant(driver, base):
@@ -92,6 +95,7 @@ def ticks_kept(driver, base):
     driver.refresh()
     WebDriverWait(driver, 30).until(
         lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
+    settled(driver)
     ticked = [b.get_attribute("value") for b in boxes() if b.is_selected()]
     check("J and D ticked for 451 are ticked after a reload", ticked == ["J", "D"], ticked)
     retype(driver, "frequency", "146.05")
@@ -125,6 +129,7 @@ def board_with_keyboard_up(driver, base):
     out_of_sight = []
     for at, key in enumerate("J F D M"):
         driver.find_element(By.ID, "board").send_keys(key)
+        settled(driver)
         box = driver.execute_script(
             "const box = (id) => document.getElementById(id).getBoundingClientRect();"
             "const answer = document.querySelector('#reverse-summary .channel-large');"

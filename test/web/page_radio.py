@@ -18,8 +18,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 from page_on_a_phone import desktop, phone
 from page_one_radio import retype
-from page_support import OUT, WEB_BUILD, browser, check, csv_rows, fields, open_page, plan_says, \
-    text_of
+from page_support import OUT, WEB_BUILD, browser, check, csv_rows, fields, open_page, open_sheet, \
+    plan_says, settled, text_of
 
 # Each position as the operator gives it: place, board (lines tapped, or a
 # divider typed), wanted channel and name.
@@ -60,6 +60,7 @@ def radio_rows(driver):
 def rows_shown(driver, count):
     WebDriverWait(driver, 10).until(lambda d: len(radio_rows(d)) == count and d.execute_script(
         "return document.getElementById('position').hidden"))
+    settled(driver)
     return radio_rows(driver)
 
 
@@ -193,12 +194,7 @@ def exported_and_imported(driver, downloads, base, ordered):
 def printed_sheet(driver):
     """The page "Skriv ut översikt och kort" opens, as its HTML."""
     page = driver.current_window_handle
-    before = set(driver.window_handles)
-    driver.find_element(By.ID, "radio-print").click()
-    WebDriverWait(driver, 10).until(lambda d: len(d.window_handles) > len(before))
-    driver.switch_to.window((set(driver.window_handles) - before).pop())
-    WebDriverWait(driver, 10).until(
-        lambda d: d.execute_script("return document.readyState") == "complete")
+    open_sheet(driver, "radio-print")
     html = driver.execute_script("return '<!DOCTYPE html>\\n' + document.documentElement.outerHTML")
     driver.close()
     driver.switch_to.window(page)

@@ -8,6 +8,7 @@ import subprocess
 import sys
 
 from local_site import chromium
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -68,6 +69,7 @@ def csv_rows(text, fields):
 # are the page's own; the other columns are the CSV's.
 def table(driver, table_id):
     cells = "td[data-field]:not([data-field=obs])"
+    settled(driver)
     return [[cell.text for cell in row.find_elements(By.CSS_SELECTOR, cells)]
             for row in driver.find_elements(By.CSS_SELECTOR, f"#{table_id} tbody tr")]
 
@@ -78,7 +80,32 @@ def fields(driver, table_id):
                                  f"#{table_id} thead th[data-field]:not([data-field=obs])")]
 
 
+def settled(driver):
+    """Waits until the page shows the core's answers to what was done, as a
+    person waits for an answer; past 10 s the check that reads it fails."""
+    try:
+        WebDriverWait(driver, 10).until(lambda d: d.execute_script(
+            "return document.querySelector('main[aria-busy=true]') === null"))
+    except TimeoutException:
+        pass
+
+
+def open_sheet(driver, button):
+    """Taps `button` and goes to the window it opens, once the sheet is in it:
+    the window opens at the tap, and the sheet comes once the core made it."""
+    before = set(driver.window_handles)
+    driver.find_element(By.ID, button).click()
+    WebDriverWait(driver, 10).until(lambda d: len(d.window_handles) > len(before))
+    driver.switch_to.window((set(driver.window_handles) - before).pop())
+    try:
+        WebDriverWait(driver, 10).until(
+            lambda d: d.execute_script("return document.querySelector('section') !== null"))
+    except TimeoutException:
+        pass
+
+
 def text_of(driver, element_id):
+    settled(driver)
     return driver.execute_script(f"return document.getElementById('{element_id}').textContent")
 
 
@@ -86,5 +113,6 @@ def open_page(driver, url):
     driver.get(url)
     WebDriverWait(driver, 30).until(
         lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
+    settled(driver)
 
 
