@@ -153,7 +153,8 @@ function radioView(page) {
   async function commit(platser, openAt) {
     radio = {...radio, platser};
     await keep();
-    if (openAt < 0) editor.close();
+    // A form closed while the radio was being saved stays closed.
+    if (openAt < 0 || !editor.isOpen()) editor.close();
     else editor.open(openAt);
   }
 

@@ -130,6 +130,8 @@ def build_by_tapping(driver, base):
     shown = rows_shown(driver, 6)
     check("six positions, tapped, typed and from the board view, one moved up: "
           "delartal-plan --radio's rows", shown == expected_rows(driver, ordered), shown)
+    check("the form closed as its move was saved stays closed",
+          not driver.find_element(By.ID, "position").is_displayed())
     check("the export is offered after a change", "Ladda ner radion" in text_of(driver, "message")
           and "offered" in driver.find_element(By.ID, "radio-export").get_attribute("class"))
     return ordered
